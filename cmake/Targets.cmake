@@ -1,0 +1,26 @@
+function(pellmoor_sources variable folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+  endif()
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A library of every source in a folder but its main.cpp; further arguments are what it uses.
+function(pellmoor_library name folder)
+  pellmoor_sources(sources ${folder})
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# A program made of a folder's main.cpp and the folder's library.
+function(pellmoor_program name folder library)
+  file(GLOB main CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
+  if(main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${library})
+    add_dependencies(${name} assets)
+  endif()
+endfunction()

@@ -1,0 +1,41 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+# Tests find their assets beside their executable, like the game.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+file(CREATE_LINK ../assets ${PROJECT_BINARY_DIR}/tests/assets SYMBOLIC)
+
+pellmoor_library(test_support tests/support playtest_runner GTest::gmock)
+target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+
+function(pellmoor_tests folder)
+  pellmoor_sources(sources tests/${folder})
+  add_executable(${folder}_tests ${sources})
+  target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  set_target_properties(${folder}_tests PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  add_dependencies(${folder}_tests assets)
+  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    TEST_PREFIX ${folder}. PROPERTIES TIMEOUT 900)
+endfunction()
+
+pellmoor_tests(engine engine)
+pellmoor_tests(platform platform PkgConfig::SQLITE)
+foreach(folder foundation services campus store rewards screens scenes app devtools)
+  pellmoor_tests(${folder} test_support)
+endforeach()
+
+file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/*.play)
+foreach(script ${scripts})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME play.${name} COMMAND playtest ${script}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  set_tests_properties(play.${name} PROPERTIES TIMEOUT 900)
+endforeach()
+
+pellmoor_sources(sources tools/bench)
+add_executable(bench ${sources})
+target_link_libraries(bench PRIVATE playtest_runner PkgConfig::SDL benchmark::benchmark_main)
+add_dependencies(bench assets)

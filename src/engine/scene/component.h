@@ -1,0 +1,82 @@
+// A piece of behaviour or looks on a Node, which owns it. The engine calls, in this order:
+//
+//   Awake      once, when the node first becomes active (never while a scene or template is still
+//              being built, so the fields are filled by then)
+//   OnEnable   whenever the component is enabled on an active node
+//   Start      once, before its first update
+//   FixedUpdate, Update, LateUpdate   each frame while enabled; only overriders pay for them
+//   OnDisable  whenever it stops being enabled on an active node
+//   OnDestroy  once, if it was awake
+//
+// Nodes that become active together wake in tree order, sorted by ExecutionOrder.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+
+class Node;
+class UiElement;
+
+class Component : public Object {
+ public:
+  // Not available in a constructor.
+  Node& node() const { return *node_; }
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const { return running_; }
+  // Shows or hides the whole node.
+  void SetActive(bool active);
+
+  // These routines also end when the node is deactivated.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // For every awake component on an active node.
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // See Node::SendMessage.
+  virtual void OnMessage(std::string_view /*name*/) {}
+  // A child came, went, moved in the order, was switched or was resized.
+  virtual void OnChildrenChanged() {}
+
+  // Lower wakes and starts earlier.
+  virtual int ExecutionOrder() const { return 0; }
+
+  // Spares the canvases a cast per component and frame.
+  virtual UiElement* AsUiElement() { return nullptr; }
+
+ private:
+  friend class Node;
+  friend class UpdateLoop;
+
+  static constexpr int kPhaseCount = 3;
+  void SyncRunning();
+
+  Node* node_ = nullptr;
+  std::array<bool, kPhaseCount> hasPhase_{};
+  std::array<int, kPhaseCount> phaseSlot_{};
+  bool enabled_ = true;
+  bool awake_ = false;
+  bool running_ = false;
+  bool started_ = false;
+  bool hasRoutines_ = false;
+};
+
+}  // namespace engine

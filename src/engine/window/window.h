@@ -1,0 +1,32 @@
+// The desktop window and the real-time loop around an App.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class App;
+
+class Window {
+ public:
+  // Opens the window and gives the App its screen size and its sound. Throws a FatalError when
+  // there is no display.
+  Window(App& app, const std::string& title, const std::string& iconSprite);
+  ~Window();
+
+  // Runs frames until the window is closed, a signal arrives or the game asks to quit, then calls
+  // App::Quit.
+  void Run();
+
+  // Tells the user on the standard error stream and, where there is a display, in a message box.
+  static void ShowMessage(const std::string& title, const std::string& text);
+
+ private:
+  struct Data;
+  std::unique_ptr<Data> data_;
+};
+
+}  // namespace engine
