@@ -1,0 +1,120 @@
+"""Builds the game's assets: build_assets.py SOURCE_ROOT OUT_DIR
+
+art/ becomes texture pages and an index in OUT_DIR/atlas, data/ is mirrored, and audio/ is handed to
+sound.py. Results are kept by content hash in $PELLMOOR_ASSET_CACHE (by default beside OUT_DIR),
+which several builds may share at once.
+"""
+
+import hashlib
+import os
+import shutil
+import sys
+import tempfile
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+TOOLS = Path(__file__).resolve().parent
+ART_TOOLS = ("atlas.py", "packing.py", "sheets.py")
+WORKERS = 4
+
+
+def digest(*pieces):
+    return hashlib.sha256(b"\0".join(
+        piece if isinstance(piece, bytes) else piece.encode() for piece in pieces)).hexdigest()[:24]
+
+
+def fill_cache_entry(entry, make, *arguments):
+    """Has `make` fill a folder, which then appears as `entry` all at once."""
+    scratch = Path(tempfile.mkdtemp(dir=entry.parent, prefix="unfinished-"))
+    try:
+        make(*arguments, scratch)
+        scratch.rename(entry)
+    except OSError:
+        if not entry.is_dir():  # Otherwise another build was faster.
+            raise
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def mirror(sources, folder):
+    """Makes `folder` hold exactly `sources`, a map from relative path to file."""
+    for relative, source in sources.items():
+        target = folder / relative
+        if not target.exists() or _signature(target) != _signature(source):
+            target.parent.mkdir(parents=True, exist_ok=True)
+            unfinished = target.with_name(target.name + ".unfinished")
+            shutil.copy2(source, unfinished)
+            unfinished.replace(target)
+    for relative, path in files_under(folder).items():
+        if relative not in sources:
+            path.unlink()
+
+
+def _signature(path):
+    status = path.stat()
+    return status.st_size, status.st_mtime_ns
+
+
+def files_under(folder):
+    return {p.relative_to(folder).as_posix(): p for p in sorted(folder.rglob("*")) if p.is_file()}
+
+
+def build_art(art, out, cache):
+    version = digest(*((TOOLS / name).read_bytes() for name in ART_TOOLS))
+    atlases, sheet_paths = {}, {}
+    for path in sorted(art.glob("*/**/*.svg")):
+        name = path.relative_to(art).with_suffix("").as_posix()
+        entry = cache / f"sheet-{digest(version, path.read_bytes())}"
+        sheet_paths[entry] = path
+        atlases.setdefault(name.split("/")[0], {})[name] = entry
+    entries = {name: cache / f"atlas-{digest(*(n + e.name for n, e in members.items()))}"
+               for name, members in atlases.items()}
+
+    stamp = out / "sources.stamp"
+    state = digest(*(entry.name for entry in entries.values()))
+    if stamp.exists() and stamp.read_text() == state:
+        return
+
+    # Imported late: loading the imaging libraries takes longer than a run with nothing to do.
+    from concurrent.futures import ProcessPoolExecutor
+
+    import atlas
+    from sheets import SheetError
+
+    def run(jobs):
+        with ProcessPoolExecutor(WORKERS) as pool:
+            for job in [pool.submit(fill_cache_entry, *job) for job in jobs if not job[0].is_dir()]:
+                job.result()
+
+    try:
+        run((entry, atlas.cut_sheet, path) for entry, path in sheet_paths.items())
+    except SheetError as error:
+        sys.exit(f"error: {error}")
+    run((entry, atlas.build_atlas, name, atlases[name]) for name, entry in entries.items())
+
+    out.mkdir(parents=True, exist_ok=True)
+    mirror({page.name: page for entry in entries.values() for page in entry.glob("*.png")}, out)
+    levels = "levels " + " ".join(map(str, atlas.LEVELS)) + "\n"
+    (out / "index.txt").write_text(
+        levels + "".join((entry / "index.txt").read_text() for entry in entries.values()))
+    stamp.write_text(state)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    root, out = (Path(argument).resolve() for argument in sys.argv[1:])
+    cache = Path(os.environ.get("PELLMOOR_ASSET_CACHE") or out.parent / "asset-cache")
+    cache.mkdir(parents=True, exist_ok=True)
+
+    mirror(files_under(root / "data"), out / "data")
+    build_art(root / "art", out / "atlas", cache)
+    if (TOOLS / "sound.py").exists():
+        import sound
+
+        sound.build(root / "audio", out / "audio", cache)
+
+
+if __name__ == "__main__":
+    main()
