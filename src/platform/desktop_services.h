@@ -15,11 +15,11 @@ class App;
 namespace platform {
 
 struct DesktopOptions {
-  std::filesystem::path player_folder;
+  std::filesystem::path playerFolder;
   DeploymentSettings deployment;
   // Set for a run without a window, which must repeat exactly: the device is a VirtualDevice with
   // these facts, no time server is asked, and files are not forced out to the disk.
-  std::optional<DeviceFacts> virtual_device;
+  std::optional<DeviceFacts> virtualDevice;
 };
 
 // Call before the first scene loads. The saved values are flushed when the App goes to the

@@ -35,8 +35,11 @@ class ServiceCalls {
   // which is how the result of a worker thread reaches the main thread.
   void Start(std::string_view call, Answer answer, std::function<bool()> ready = {});
 
-  // Gives the answers that are due; once a frame. `now_seconds` is real time.
-  void Pump(double now_seconds);
+  // For the rare call that is answered on the spot: counts it and tells whether it has to fail.
+  Fault StartNow(std::string_view call);
+
+  // Gives the answers that are due; once a frame. `nowSeconds` is real time.
+  void Pump(double nowSeconds);
 
   // The next `times` calls of this name fail.
   void Fail(std::string_view call, int times = 1, ServiceError error = {0, "forced failure"});
@@ -52,14 +55,14 @@ class ServiceCalls {
  private:
   struct Behaviour {
     int started = 0;
-    int failures_left = 0;
+    int failuresLeft = 0;
     ServiceError error;
-    double delay_seconds = 0;
+    double delaySeconds = 0;
     bool stalled = false;
   };
   struct Pending {
     const Behaviour* behaviour;
-    double due_seconds;
+    double dueSeconds;
     Fault fault;
     Answer answer;
     std::function<bool()> ready;
@@ -69,7 +72,7 @@ class ServiceCalls {
 
   std::map<std::string, Behaviour, std::less<>> behaviours_;
   std::list<Pending> pending_;
-  double now_seconds_ = 0;
+  double nowSeconds_ = 0;
 };
 
 // The running App's calls.

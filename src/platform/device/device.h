@@ -2,44 +2,45 @@
 // DesktopDevice answers from the real machine, VirtualDevice from fields that a test sets.
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "engine/core/event.h"
 
 namespace platform {
 
 // Chooses between the few calls that differ by platform. The desktop counts as Android.
-enum class PlatformKind { kAndroid, kIPhone, kOther };
+enum class PlatformKind { Android, IPhone, Other };
 
 enum class DeviceLanguage {
-  kEnglish,
-  kChinese,  // Without a script or a region.
-  kChineseSimplified,
-  kChineseTraditional,
-  kFrench,
-  kGerman,
-  kIndonesian,
-  kItalian,
-  kJapanese,
-  kKorean,
-  kPortuguese,
-  kRussian,
-  kSpanish,
-  kThai,
-  kVietnamese,
-  kOther,
+  English,
+  Chinese,  // Without a script or a region.
+  ChineseSimplified,
+  ChineseTraditional,
+  French,
+  German,
+  Indonesian,
+  Italian,
+  Japanese,
+  Korean,
+  Portuguese,
+  Russian,
+  Spanish,
+  Thai,
+  Vietnamese,
+  Other,
 };
 
-enum class Reachability { kNotReachable, kCarrierData, kLocalNetwork };
+enum class Reachability { NotReachable, CarrierData, LocalNetwork };
 
 struct AdvertisingId {
   std::string id;  // Empty when `error` is set.
-  bool tracking_enabled = false;
+  bool trackingEnabled = false;
   std::string error;
 };
 
 class Device {
  public:
-  using AdvertisingIdCallback = std::function<void(const AdvertisingId&)>;
+  using AdvertisingIdCallback = engine::Callback<const AdvertisingId&>;
 
   // The name of the request in ServiceCalls.
   static constexpr char kAdvertisingIdCall[] = "device.advertising_id";
@@ -57,7 +58,6 @@ class Device {
   virtual std::string DeviceId() = 0;
   virtual void RequestAdvertisingId(AdvertisingIdCallback answer) = 0;
 
-  virtual void KeepScreenAwake(bool awake) = 0;
   virtual void CopyToClipboard(const std::string& text) = 0;
   // Hands a web or mail address to the player's own program for it. Nothing reports a failure.
   virtual void OpenUrl(const std::string& url) = 0;

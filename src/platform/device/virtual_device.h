@@ -11,41 +11,39 @@
 namespace platform {
 
 struct DeviceFacts {
-  PlatformKind kind = PlatformKind::kAndroid;
-  DeviceLanguage language = DeviceLanguage::kEnglish;
-  int memory_megabytes = 8192;
-  Reachability reachability = Reachability::kLocalNetwork;
-  std::string app_version = "1.0.0";
-  std::string device_id = "00000000-0000-4000-8000-0000000000d1";
-  std::string advertising_id = "00000000-0000-4000-8000-0000000000ad";
+  PlatformKind kind = PlatformKind::Android;
+  DeviceLanguage language = DeviceLanguage::English;
+  int memoryMegabytes = 8192;
+  Reachability reachability = Reachability::LocalNetwork;
+  std::string appVersion = "1.0.0";
+  std::string deviceId = "00000000-0000-4000-8000-0000000000d1";
+  std::string advertisingId = "00000000-0000-4000-8000-0000000000ad";
 };
 
 class VirtualDevice : public Device {
  public:
-  VirtualDevice(ServiceCalls& calls, DeviceFacts initial_facts)
-      : facts(std::move(initial_facts)), calls_(calls) {}
+  VirtualDevice(ServiceCalls& calls, DeviceFacts initialFacts)
+      : facts(std::move(initialFacts)), calls_(calls) {}
 
   PlatformKind Kind() const override { return facts.kind; }
   DeviceLanguage Language() const override { return facts.language; }
-  int MemoryMegabytes() const override { return facts.memory_megabytes; }
+  int MemoryMegabytes() const override { return facts.memoryMegabytes; }
   Reachability NetworkReachability() const override { return facts.reachability; }
-  std::string AppVersion() const override { return facts.app_version; }
-  std::string DeviceId() override { return facts.device_id; }
+  std::string AppVersion() const override { return facts.appVersion; }
+  std::string DeviceId() override { return facts.deviceId; }
   void RequestAdvertisingId(AdvertisingIdCallback answer) override;
-  void KeepScreenAwake(bool awake) override { screen_kept_awake = awake; }
   void CopyToClipboard(const std::string& text) override { clipboard = text; }
-  void OpenUrl(const std::string& url) override { opened_urls.push_back(url); }
+  void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
 
   DeviceFacts facts;
-  bool screen_kept_awake = false;
   std::string clipboard;
-  std::vector<std::string> opened_urls;
+  std::vector<std::string> openedUrls;
 
  private:
   ServiceCalls& calls_;
 };
 
-// The running App's device, for tests. Throws std::bad_cast when that is the real one.
+// The running App's device, for tests. Throws std::badCast when that is the real one.
 VirtualDevice& ThisVirtualDevice();
 
 }  // namespace platform

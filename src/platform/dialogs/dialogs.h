@@ -3,10 +3,11 @@
 // which `scenes/` draws with the game's kit.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/event.h"
 
 namespace platform {
 
@@ -17,11 +18,11 @@ struct DialogText {
 };
 
 struct DialogButton {
-  enum class Style { kAccept, kNeutral, kRefuse };
+  enum class Style { Accept, Neutral, Refuse };
 
   std::string name;  // Names the node and comes back in the answer.
   DialogText label;
-  Style style = Style::kNeutral;
+  Style style = Style::Neutral;
 };
 
 struct DialogRequest {
@@ -29,11 +30,11 @@ struct DialogRequest {
   DialogText title;
   DialogText text;
   // With a hint the dialog has a one-line text field, the node "Field".
-  std::optional<DialogText> field_hint = {};
+  std::optional<DialogText> fieldHint = {};
   // The back key answers with the last button.
   std::vector<DialogButton> buttons;
   // Shows the mark that this is a local stand-in for an outside service.
-  bool stand_in = false;
+  bool standIn = false;
 };
 
 struct DialogAnswer {
@@ -43,7 +44,7 @@ struct DialogAnswer {
 
 class Dialogs {
  public:
-  using Callback = std::function<void(const DialogAnswer&)>;
+  using Callback = engine::Callback<const DialogAnswer&>;
 
   virtual ~Dialogs() = default;
 
@@ -51,6 +52,9 @@ class Dialogs {
   // turn. Dialogs outlast scene loads and work while the time scale is 0.
   virtual void Show(DialogRequest request, Callback answer) = 0;
 };
+
+// A dialog that only tells something; its one button is "Ok".
+DialogRequest Notice(std::string name, DialogText title, DialogText text);
 
 // Shows the dialog through the running App's Dialogs.
 void ShowDialog(DialogRequest request, Dialogs::Callback answer = {});

@@ -18,11 +18,11 @@ class ScriptedDialogs : public Dialogs {
   // Null when no dialog is open.
   const DialogRequest* Current() const { return open_.empty() ? nullptr : &open_.front().first; }
 
-  // Throws std::out_of_range when no dialog is open.
+  // Throws std::outOfRange when no dialog is open.
   void Press(std::string button, std::string field = "") {
     const Callback answer = std::move(open_.at(0).second);
     open_.pop_front();
-    if (answer) answer({std::move(button), std::move(field)});
+    answer({std::move(button), std::move(field)});
   }
 
  private:

@@ -3,7 +3,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
+
+#include "platform/files/bytes.h"
 
 namespace platform {
 
@@ -23,6 +26,16 @@ class FileDescriptor {
 
   bool IsOpen() const { return number_ >= 0; }
   int Number() const { return number_; }
+
+  // False, with errno set, when not all of `bytes` could be written.
+  bool WriteAll(ByteView bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t written = write(number_, bytes.data(), bytes.size());
+      if (written < 0 && errno != EINTR) return false;
+      if (written > 0) bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+  }
 
  private:
   int number_ = -1;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/files/bytes.h"
+#include "platform/files/durability.h"
 #include "platform/files/file_descriptor.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ class PlayerFolder {
  public:
   // Creates the folder when it is missing and holds it until destroyed. Throws FolderInUse, or
   // std::system_error when the folder cannot be made.
-  explicit PlayerFolder(std::filesystem::path path);
+  explicit PlayerFolder(std::filesystem::path path, Durability durability = Durability::PowerLoss);
 
   // $XDG_DATA_HOME/pellmoor, or its usual place under the home folder.
   static std::filesystem::path DefaultPath();
@@ -37,8 +38,13 @@ class PlayerFolder {
   // A file that is not there is no failure.
   void Remove(std::string_view name) const;
 
+  // From now on Write and Remove do nothing, as if the process had been killed at this moment.
+  void Abandon() { abandoned_ = true; }
+
  private:
   std::filesystem::path path_;
+  Durability durability_;
+  bool abandoned_ = false;
   FileDescriptor lock_;
 };
 

@@ -1,12 +1,12 @@
 // Reads and writes [MS-NRBF] streams of the one shape our save files have: a root record whose
 // members are plain values or generic lists, of texts or of records of plain values.
 //
-// A Schema describes that shape and a Record holds the values in the schema's order:
+// A NrbfSchema describes that shape and a NrbfRecord holds the values in the schema's order:
 //
-//   const nrbf::Schema kEntry{"Save+Entry", {{"id", nrbf::Type::kInt32}}};
-//   const nrbf::Schema kSave{"Save", {{"entries", nrbf::Type::kRecordList, &kEntry}}};
-//   Bytes file = nrbf::Write(kSave, {{std::vector<nrbf::Record>{{{7}}}}}, library_name);
-//   int id = nrbf::Read(kSave, file).Get<std::vector<nrbf::Record>>(0)[0].Get<int>(0);
+//   const NrbfSchema kEntry{"Save+Entry", {{"id", NrbfType::Int32}}};
+//   const NrbfSchema kSave{"Save", {{"entries", NrbfType::RecordList, &kEntry}}};
+//   Bytes file = WriteNrbf(kSave, {{std::vector<NrbfRecord>{{{7}}}}}, libraryName);
+//   int id = ReadNrbf(kSave, file).Get<std::vector<NrbfRecord>>(0)[0].Get<int>(0);
 #pragma once
 
 #include <cstdint>
@@ -18,59 +18,59 @@
 
 #include "platform/files/bytes.h"
 
-namespace platform::nrbf {
+namespace platform {
 
-struct DateTime {
-  enum class Kind : std::uint8_t { kUnspecified = 0, kUtc = 1, kLocal = 2 };
+struct NrbfDateTime {
+  enum class Kind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
 
   std::int64_t ticks = 0;  // Of 100 ns, since 0001-01-01.
-  Kind kind = Kind::kUnspecified;
+  Kind kind = Kind::Unspecified;
 
-  bool operator==(const DateTime&) const = default;
+  bool operator==(const NrbfDateTime&) const = default;
 };
 
-// In the order of Value's alternatives.
-enum class Type { kInt32, kSingle, kDateTime, kString, kStringList, kRecordList };
+// In the order of NrbfValue's alternatives.
+enum class NrbfType { Int32, Single, DateTime, String, StringList, RecordList };
 
-struct Record;
-using Value = std::variant<std::int32_t, float, DateTime, std::string, std::vector<std::string>,
-                           std::vector<Record>>;
+struct NrbfRecord;
+using NrbfValue = std::variant<std::int32_t, float, NrbfDateTime, std::string, std::vector<std::string>,
+                           std::vector<NrbfRecord>>;
 
-struct Record {
-  std::vector<Value> members;
+struct NrbfRecord {
+  std::vector<NrbfValue> members;
 
   template <typename T>
   const T& Get(std::size_t index) const {
     return std::get<T>(members.at(index));
   }
 
-  bool operator==(const Record&) const = default;
+  bool operator==(const NrbfRecord&) const = default;
 };
 
-struct Schema {
+struct NrbfSchema {
   struct Member {
     std::string name;
-    Type type;
-    const Schema* element = nullptr;  // Of a kRecordList.
+    NrbfType type;
+    const NrbfSchema* element = nullptr;  // Of a RecordList.
   };
 
-  std::string class_name;  // Nested classes are joined with "+".
+  std::string className;  // Nested classes are joined with "+".
   std::vector<Member> members;
 };
 
 // The stream is damaged, too large or holds another graph.
-class FormatError : public std::runtime_error {
+class NrbfError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// `library_name` is the bare name; version, culture and key token are added. Throws
+// `libraryName` is the bare name; version, culture and key token are added. Throws
 // std::invalid_argument when `root` does not fit the schema.
-Bytes Write(const Schema& schema, const Record& root, std::string_view library_name);
+Bytes WriteNrbf(const NrbfSchema& schema, const NrbfRecord& root, std::string_view libraryName);
 
 // Takes any valid stream of the schema's graph, whatever its ids, capacities, record order and
 // library; bytes after its end are ignored. A null text or list reads as empty and null elements
-// of a list are left out. Throws FormatError.
-Record Read(const Schema& schema, ByteView stream);
+// of a list are left out. Throws NrbfError.
+NrbfRecord ReadNrbf(const NrbfSchema& schema, ByteView stream);
 
-}  // namespace platform::nrbf
+}  // namespace platform

@@ -67,7 +67,7 @@ class KeyValueStore {
 
   Values values_;
   Keys changed_;
-  std::vector<std::function<void()>> before_flush_;
+  std::vector<std::function<void()>> beforeFlush_;
   bool flushing_ = false;
   bool abandoned_ = false;
 };
