@@ -59,7 +59,7 @@ class Tween {
   // Ends it where it is, without its completion callback.
   void Kill() const;
 
-  bool IsActive() const { return state_.Get() != nullptr; }
+  bool IsActive() const;
   bool IsPlaying() const;
 
  private:

@@ -33,6 +33,7 @@ class Registry {
     Store(SlotOf<T>(), owned, [](void* value) { delete static_cast<T*>(value); });
     return *owned;
   }
+  void Clear();
   [[noreturn]] static void ThrowMissing(const std::type_info& type);
 
  private:

@@ -33,8 +33,6 @@ class Canvas : public UiElement {
  private:
   friend class CanvasScaler;
   void FitToScreen();
-
-  bool isRoot_ = false;
 };
 
 // Beside a top canvas: makes its units those of a reference screen instead of pixels.
@@ -46,6 +44,8 @@ class CanvasScaler : public Component {
   // whole reference screen fit.
   void SetMatchWidthOrHeight(float match);
   float ScaleFor(Vec2 screenSize) const;
+
+  void Awake() override;
 
  private:
   Vec2 referenceSize_;

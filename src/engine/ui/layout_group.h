@@ -19,6 +19,7 @@ class LayoutGroup : public Component {
   void Rebuild();
   // For the frame loop.
   static void RebuildChanged();
+  static void RebuildAll();
 
   void OnEnable() override { OnChildrenChanged(); }
   void OnChildrenChanged() override;

@@ -47,6 +47,8 @@ class ScrollView : public UiElement, public PointerHandler {
   // The anchored positions between which the content covers the view.
   Rect Range() const;
   Vec2 Axes() const { return {horizontal ? 1.0f : 0.0f, vertical ? 1.0f : 0.0f}; }
+  void JumpAlong(float Vec2::*axis, float normalized);
+  void MoveWithinRange(Vec2 shift);
   void Coast(float seconds);
 
   Vec2 velocity_;

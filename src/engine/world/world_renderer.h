@@ -69,10 +69,11 @@ class SpriteRenderer : public WorldRenderer, public Look {
 
  private:
   Rect ArtBox() const;
+  Rect FlippedArtBox() const;
 };
 
-// Puts interface graphics (labels, images, bars, particles) into the world as one sorted piece. It
-// scales its node so that the subtree is laid out in art units. Taps need a HitBox.
+// Puts interface graphics (labels, images, bars, particles) into the world as one sorted piece.
+// AddTo scales the node so that the subtree is laid out in art units. Taps need a HitBox.
 class WorldCanvas : public WorldRenderer {
  public:
   explicit WorldCanvas(int layer = 0, int order = 0) {
