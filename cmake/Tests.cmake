@@ -39,3 +39,5 @@ pellmoor_sources(sources tools/bench)
 add_executable(bench ${sources})
 target_link_libraries(bench PRIVATE playtest_runner PkgConfig::SDL benchmark::benchmark_main)
 add_dependencies(bench assets)
+
+add_test(NAME layers COMMAND ${PELLMOOR_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/check_layers.py)

@@ -57,6 +57,7 @@ void TextField::Update() {
   if (!Input::TypedText().empty() || backspace || (enter && multiLine)) {
     std::string text = text_;
     text += Input::TypedText();
+    CutToCharacters(text, characterLimit);
     if (backspace) RemoveLastCharacter(text);
     if (enter && multiLine) text += '\n';
     SetText(std::move(text));
