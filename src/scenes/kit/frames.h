@@ -38,7 +38,7 @@ struct PanelWindow {
 // A window in the middle of the panel, with a ribbon for its title. Up to 1320 high it leaves the
 // counters of the main screen in view.
 PanelWindow AddWindow(engine::Node& panel, float height, const WindowOptions& options = {});
-// The ribbon alone; it is 110 high. Answers its label.
+// The ribbon alone; at best 116 high. Answers its label.
 engine::Label& AddRibbon(engine::Node& parent, std::string name, const Box& box,
                          std::string_view key = {});
 

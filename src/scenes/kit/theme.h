@@ -11,6 +11,7 @@ inline constexpr engine::Color kSoftInk = engine::Color::Hex(0x6f6288);
 inline constexpr engine::Color kCream = engine::Color::Hex(0xfff7e6);
 inline constexpr engine::Color kParchment = engine::Color::Hex(0xf3e2bd);
 inline constexpr engine::Color kLilac = engine::Color::Hex(0xece4fb);
+inline constexpr engine::Color kStone = engine::Color::Hex(0xb9abd0);
 inline constexpr engine::Color kPlum = engine::Color::Hex(0x5b3f9e);
 inline constexpr engine::Color kLightPlum = engine::Color::Hex(0x7d5fd0);
 inline constexpr engine::Color kGold = engine::Color::Hex(0xffc93c);
