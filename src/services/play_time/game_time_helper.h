@@ -17,7 +17,6 @@ namespace services {
 class GameTimeHelper : public foundation::PanelControllerBase,
                        public engine::Singleton<GameTimeHelper> {
  public:
-  void Awake() override { OnLoadingSceneStart(); }
   void Start() override;
   void Update() override;
   void OnApplicationFocus(bool focused) override;
@@ -25,7 +24,7 @@ class GameTimeHelper : public foundation::PanelControllerBase,
 
   void OnLoadingSceneStart() override;
   void OnGameSceneStart() override;
-  bool IsPanel() const override { return false; }
+  bool IsPanel() override { return false; }
 
   // The wait starts in the next frame. The caller keeps the record to cancel it.
   static void AddOnceTimer(std::shared_ptr<foundation::CustomTimer> timer);

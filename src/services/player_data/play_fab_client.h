@@ -2,7 +2,6 @@
 // for the start-up login to end and answers exactly once; a key that is not there is a failure.
 #pragma once
 
-#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
