@@ -41,10 +41,14 @@ class AreaBase : public engine::Object {
  protected:
   explicit AreaBase(std::string id);
 
+  // Its record in the game data.
+  foundation::ConfigValue ConfigRecord() const;
+
   // The last level of each track; a level that the kind does not use ends where it starts.
   virtual RoomStatus TopStatus() const = 0;
 
-  // Infinite past the end of the list, so that it is never paid.
+  // Both are infinite at the end of their track, so that they are never paid.
+  double GrowthPrice(int level) const;
   static double ListPrice(const std::vector<double>& prices, int index);
   // The wallet has raised its own event by the time the level rises and `upgraded` is raised.
   static bool BuyLevel(double price, int& level, const engine::Event<>& upgraded);

@@ -24,7 +24,7 @@ struct AreaRegistry {
 };
 
 // The last step of loading the configuration: makes every area, opens the first classroom and the
-// first gate, and loads the saved levels. From then on every flush stores the levels too.
+// first gate, and loads the saved levels.
 void CreateAreas();
 
 // The registry, after loading the configuration if nobody has yet.

@@ -2,14 +2,17 @@
 // formulas that all kinds of area share.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <vector>
+
+namespace foundation {
+class ConfigValue;
+}
 
 namespace campus {
 
 struct RoomConfig {
   // Members that the record lacks stay 0 or empty.
-  static RoomConfig FromJson(const nlohmann::ordered_json& record);
+  static RoomConfig FromJson(const foundation::ConfigValue& record);
 
   // The growth track: its last level, and the price of leaving a level.
   int MaxLevel() const { return static_cast<int>(max_level); }

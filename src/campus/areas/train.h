@@ -8,7 +8,7 @@ namespace campus {
 
 class Train : public AreaBase {
  public:
-  Train() : AreaBase("train") {}
+  Train();
 
   static Train& Instance();
   static void ResetByChangeCity();
@@ -43,6 +43,7 @@ class Train : public AreaBase {
 
  private:
   RoomStatus TopStatus() const override;
+  float WaitAt(int speedLevel) const;
 };
 
 }  // namespace campus

@@ -34,6 +34,7 @@ class CityChain {
   static double GetCityFactor();
 
   static double GetCityPrice(int index);
+  static bool HasNextCity();
   // Of the next city; infinite in the last.
   static double GetCityUnlockPrice();
   static bool CanUnlockNewCity();

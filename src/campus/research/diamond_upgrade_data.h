@@ -48,7 +48,7 @@ class DiamondUpgradeData : public engine::Object {
   static int GetMinLevel(int /*index*/) { return 0; }
   int GetMaxLevel(int index) const;
   bool IsReachMaxLevel(int index) const { return GetCurrentLevel(index) >= GetMaxLevel(index); }
-  // Infinite past the end of the price list.
+  // Infinite at the top level.
   double GetCurrentUpgradeCost(int index) const;
   bool IsDiamondEnoughToUpgrade(int index) const;
   void Upgrade(int index);
@@ -74,6 +74,7 @@ class DiamondUpgradeData : public engine::Object {
  private:
   std::vector<int>& Levels() const;
   double Bonus(int index) const;
+  double ShownBonus(int index) const;
 
   // Empty until first read.
   mutable std::vector<int> levels_;
