@@ -160,6 +160,12 @@ void Input::FeedWheel(Vec2 position, float notches) {
   Data().queue.push_back({.kind = Fed::Kind::Wheel, .position = position, .notches = notches});
 }
 
+bool Input::TakeKey(Key key) {
+  const bool pressed = WasKeyPressed(key);
+  Data().moment.keys &= ~BitOf(key);
+  return pressed;
+}
+
 void Input::FeedKey(Key key) { Data().queue.push_back({.kind = Fed::Kind::Key, .key = key}); }
 
 void Input::FeedText(std::string_view utf8) {

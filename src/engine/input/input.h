@@ -37,6 +37,8 @@ class Input {
   static float WheelOverWorld();
 
   static bool WasKeyPressed(Key key);
+  // The same, but nobody who asks later in this frame sees the press.
+  static bool TakeKey(Key key);
   static std::string_view TypedText();
 
   // The node that a pointer at this screen point would hit, in the interface or in the world.

@@ -39,7 +39,7 @@ void FeedbackForm::Awake() {
 }
 
 void FeedbackForm::Update() {
-  if (Window->ActiveSelf() && engine::Input::WasKeyPressed(engine::Key::Back)) Hide();
+  if (Window->ActiveSelf() && engine::Input::TakeKey(engine::Key::Back)) Hide();
 }
 
 void FeedbackForm::Show() {

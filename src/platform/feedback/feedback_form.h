@@ -11,6 +11,8 @@ class FeedbackForm : public FeedbackWidget {
  public:
   void Awake() override;
   void Update() override;
+  // Ahead of the panels, to have the back key first.
+  int ExecutionOrder() const override { return -1; }
   void Show() override;
   void Hide() override;
 

@@ -1,7 +1,7 @@
 // Reads and writes [MS-NRBF] streams of the one shape our save files have: a root record whose
 // members are plain values or generic lists, of texts or of records of plain values.
 //
-// A NrbfSchema describes that shape and a NrbfRecord holds the values in the schema's order:
+// An NrbfSchema describes that shape and an NrbfRecord holds the values in the schema's order:
 //
 //   const NrbfSchema kEntry{"Save+Entry", {{"id", NrbfType::Int32}}};
 //   const NrbfSchema kSave{"Save", {{"entries", NrbfType::RecordList, &kEntry}}};
