@@ -10,7 +10,7 @@ using KeyValueStoreTest = PlatformFixture;
 using testing::HasSubstr;
 
 TEST_F(KeyValueStoreTest, KeepsEachTypeAndWhatWasDeletedThroughARestart) {
-  const std::string awkward("12'); DROP TABLE prefs;\0é", 26);
+  const std::string awkward = std::string("12'); DROP TABLE prefs;") + '\0' + "é";
   Prefs().SetInt("int", -7);
   Prefs().SetFloat("float", 3);
   Prefs().SetString("digits", "12");
