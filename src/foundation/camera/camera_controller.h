@@ -86,6 +86,8 @@ class CameraController : public engine::Component, public engine::Singleton<Came
   void StepGlide();
   void StepZoom();
   void StepDrag();
+  // After a glide or a zoom has moved the camera, so that a drag does not pull it back.
+  void RebaseDrag();
 
   std::optional<Drag> drag_;
   // More than one finger has been down since the last time none was.

@@ -25,7 +25,7 @@ class TextAssetHelper : public engine::Object {
   TextAssetHelper();
   static TextAssetHelper& Instance();
 
-  // The entry of the chosen language, or the first when it has none.
+  // The entry of the chosen language, or the first when it has no entry or no document.
   const LangConfig& langConfig() const;
   const TextAsset& translation() const { return langConfig().langText; }
   const std::string& localLangName() const { return langConfig().localName; }

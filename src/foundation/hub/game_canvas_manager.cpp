@@ -1,0 +1,270 @@
+#include "foundation/hub/game_canvas_manager.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/animation/tween.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "foundation/camera/camera_controller.h"
+#include "foundation/config/game_config.h"
+#include "foundation/ports.h"
+#include "foundation/sound/sound_controller.h"
+#include "foundation/widgets/coin_animation.h"
+#include "platform/prefs/key_value_store.h"
+
+namespace foundation {
+namespace {
+
+using namespace engine;
+using Command = NewGuideHelper::Command;
+
+constexpr double kTickSeconds = 1;
+constexpr float kGrowSeconds = 0.25f;
+constexpr float kShrinkSeconds = 0.1f;
+// A panel between these two scales counts as growing or shrinking.
+constexpr float kAnimatingAboveScale = 0.05f;
+constexpr float kAnimatingBelowScale = 0.95f;
+
+// The "t" of a reward's report.
+constexpr std::int64_t kCoinReward = 1;
+constexpr std::int64_t kDiamondReward = 2;
+
+struct SceneStarts {
+  bool isGameStarted = false;
+  Event<> onGameCanvasStarted;
+};
+
+void Report(const std::string& name, const std::vector<EventParameter>& parameters = {}) {
+  Use<AnalyticsPort>().Report(name, parameters);
+}
+
+void ReportReward(std::int64_t kind, double value) {
+  Report("receive_reward", {{"t", kind}, {"m", value}});
+}
+
+void SetOpen(Node& panel, bool open) {
+  Handle<Canvas>(panel.Get<Canvas>())->SetEnabled(open);
+}
+
+void Open(Node& panel, float scale) {
+  panel.SetActive(true);
+  SetOpen(panel, true);
+  panel.SetScale(scale);
+  GameCanvasManager::Instance()->SetCameraActivity();
+  PlaySFX(SFXType::panel);
+  // Also for a window that is not among the modal ones.
+  GameCanvasManager::LockCampus(true);
+}
+
+void Close(Node& panel) {
+  SetOpen(panel, false);
+  GameCanvasManager::Instance()->SetCameraActivity();
+}
+
+std::string LessonText(int classroomIndex, int level, std::string_view part) {
+  const int lesson = std::clamp(level, 0, IconList::kLessonCount - 1);
+  return GameConfig::GetTranslation(
+      fmt::format("lesson_{}_lv_{}_{}", classroomIndex + 1, lesson + 1, part));
+}
+
+}  // namespace
+
+bool GameCanvasManager::IsGameStarted() { return State<SceneStarts>().isGameStarted; }
+
+Event<>& GameCanvasManager::OnGameCanvasStarted() {
+  return State<SceneStarts>().onGameCanvasStarted;
+}
+
+void GameCanvasManager::Awake() {
+  RegisterInstance();
+  NewGuideHelper::ReceiveCommandDelegate().Add(this, &GameCanvasManager::OnReceiveClickShopEvent);
+  PanelRosterPort& roster = Use<PanelRosterPort>();
+  roster.HandOverViews(*this);
+  panelWithShadowList_ = roster.ModalViews(*this);
+  for (const auto& view : panelWithShadowList_) {
+    view->SetActive(true);
+    SetOpen(view->node(), false);
+  }
+}
+
+void GameCanvasManager::Start() {
+  onGameSceneUpdatePerSec_.Clear();
+  Use<PanelRosterPort>().StartControllers();
+  SetCameraActivity();
+  OnGameCanvasStarted()();
+  State<SceneStarts>().isGameStarted = true;
+  StartRoutine(Tick());
+}
+
+// The flush waits for the end of the frame, when no purchase is half done, and for rewards to land
+// by themselves, which it would otherwise pay while their coins are still in the air.
+void GameCanvasManager::LateUpdate() {
+  if (!isFlushDue_ || CoinAnimation::IsAnyPending()) return;
+  isFlushDue_ = false;
+  platform::Prefs().Flush();
+}
+
+Routine GameCanvasManager::Tick() {
+  while (true) {
+    co_await Seconds(kTickSeconds);
+    // One handler that fails must not stop the tick for good.
+    Guarded(this, onGameSceneUpdatePerSec_);
+  }
+}
+
+void GameCanvasManager::AddToUpdatePerSec(Callback<> handler) {
+  onGameSceneUpdatePerSec_.Add(std::move(handler));
+}
+
+void GameCanvasManager::RemoveFromUpdatePerSec(const Callback<>& handler) {
+  onGameSceneUpdatePerSec_.Remove(handler);
+}
+
+void GameCanvasManager::ThrowMissingView(const std::type_info& type) {
+  throw std::logic_error(fmt::format("the scene has no view of the type {}", type.name()));
+}
+
+Node* GameCanvasManager::GetADPopupWindow() const { return aDPopupWindow; }
+
+void GameCanvasManager::OnReceiveClickShopEvent(Command command) {
+  if (command == Command::OnClickShop) Report("game_diagon_alley_click");
+}
+
+void GameCanvasManager::ShowPanelAnim(Node& panel) {
+  Open(panel, 0);
+  TweenScale(panel, 1, kGrowSeconds).SetEase(Ease::OutBack);
+}
+
+void GameCanvasManager::ShowPanelWithoutAnim(Node& panel) { Open(panel, 1); }
+
+void GameCanvasManager::HidePanelAnim(Node& panel) {
+  LockCampus(false);
+  if (!IsPanelOpening(panel)) return;
+  panel.SetScale(1);
+  TweenScale(panel, 0, kShrinkSeconds).SetEase(Ease::InBack).OnComplete(&panel, [&panel] {
+    Close(panel);
+  });
+}
+
+void GameCanvasManager::HidePanelWithoutAnim(Node& panel) {
+  LockCampus(false);
+  if (IsPanelOpening(panel)) Close(panel);
+}
+
+bool GameCanvasManager::IsPanelOpening(const Node& panel) {
+  const Canvas* canvas = panel.Get<Canvas>();
+  return canvas && canvas->Enabled();
+}
+
+bool GameCanvasManager::IsPanelAnimating(const Node& panel) {
+  return panel.Scale().x > kAnimatingAboveScale && panel.Scale().x < kAnimatingBelowScale;
+}
+
+void GameCanvasManager::LockCampus(bool locked) {
+  CameraController::Instance()->UpdateActived = !locked;
+  Instance()->Mask->SetActive(locked);
+}
+
+void GameCanvasManager::SetCameraActivity() {
+  const bool locked = IsAnyModalOpen();
+  LockCampus(locked);
+  if (locked) return;
+  Use<AreasPort>().SaveAllStatusToLocal();
+  isFlushDue_ = true;
+}
+
+bool GameCanvasManager::IsAnyModalOpen() const {
+  return std::ranges::any_of(panelWithShadowList_,
+                             [](const auto& view) { return IsPanelOpening(view->node()); });
+}
+
+bool GameCanvasManager::IsAnyPanelOpening() const {
+  if (panelWithShadowList_.empty()) return false;
+  return IsAnyModalOpen() || Use<CompensationPort>().IsPanelOpening();
+}
+
+void GameCanvasManager::HideAllPanels() { Use<PanelRosterPort>().HideAllPanels(); }
+
+void GameCanvasManager::OpenEnrollmentPanel() {
+  if (!canEnrollmentPanelOpen) return;
+  Use<AreaPanelsPort>().ShowEnrollmentPanel();
+  PlaySFX(SFXType::panel);
+  NewGuideHelper::SendCommand(Command::OnOpenDormitoryPanel);
+}
+
+void GameCanvasManager::OpenPresidentPanel() {
+  if (!canPresidentPanelOpen) return;
+  Use<AreaPanelsPort>().ShowStatsPanel();
+  PlaySFX(SFXType::panel);
+  NewGuideHelper::SendCommand(Command::OnOpenPresidentPanel);
+  Report("game_headmaster_click");
+}
+
+void GameCanvasManager::OpenLessonPanel(int index) {
+  Log::Info("<color=red>OpenLessonPanel</color>");
+  if (!canLessonPanelOpen) return;
+  Use<AreaPanelsPort>().OpenLessonPanel(index);
+  PlaySFX(SFXType::panel);
+  Report("game_classroom_click", {{"i", std::int64_t{index}}});
+}
+
+void GameCanvasManager::OpenTrainPanel() {
+  if (!canTrainPanelOpen) return;
+  Use<AreaPanelsPort>().ShowTrainPanel();
+  PlaySFX(SFXType::panel);
+  Report("game_station_click");
+}
+
+void GameCanvasManager::ShowLoadingMask() {
+  Log::Info("GameCanvasManager ShowLoadingMask");
+  LoadingMask->SetActive(true);
+}
+
+void GameCanvasManager::HideLoadingMask() {
+  Log::Info("GameCanvasManager HideLoadingMask");
+  LoadingMask->SetActive(false);
+}
+
+void GameCanvasManager::PlayCoinAddAnim(Callback<> callback, bool withReport, double value,
+                                        bool isTargetPos, Node* targetPos, Vec2 beginPos) {
+  Log::Error("PlayCoinAddAnim");
+  coinAnimation->Play(isTargetPos, targetPos, beginPos, std::move(callback));
+  if (withReport) ReportReward(kCoinReward, value);
+}
+
+void GameCanvasManager::PlayDiamondAddAnim(Callback<> callback, bool withReport, double value,
+                                           bool isTargetPos, Node* targetPos, Vec2 beginPos) {
+  Log::Error("PlayDiamondAddAnim");
+  diamondAnimation->Play(isTargetPos, targetPos, beginPos, std::move(callback));
+  if (withReport) ReportReward(kDiamondReward, value);
+}
+
+std::string GameCanvasManager::GetClassroomName(int currentLessonIndex) {
+  return GameConfig::GetTranslation(fmt::format("lesson_{}_name", currentLessonIndex + 1));
+}
+
+std::string GameCanvasManager::GetClassroomDesc(int currentLessonIndex) {
+  return GameConfig::GetTranslation(fmt::format("lesson_{}_des", currentLessonIndex + 1));
+}
+
+std::string GameCanvasManager::GetLessonName(int currentLessonIndex, int level) {
+  return LessonText(currentLessonIndex, level, "name");
+}
+
+std::string GameCanvasManager::GetLessonDesc(int currentLessonIndex, int level) {
+  return LessonText(currentLessonIndex, level, "des");
+}
+
+Sprite GameCanvasManager::GetClassroomIcon(int classroomIndex) const {
+  return IconListConfig.GetClassroomIcon(classroomIndex);
+}
+
+Sprite GameCanvasManager::GetLessonIcon(int classroomIndex, int lessonIndex) const {
+  return IconListConfig.GetLessonIcon(classroomIndex, lessonIndex);
+}
+
+}  // namespace foundation
