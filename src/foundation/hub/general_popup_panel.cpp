@@ -11,7 +11,7 @@ namespace {
 
 using namespace engine;
 
-enum Slot : unsigned {
+enum Place : unsigned {
   kLeftYes = 1 << 0,
   kMidYes = 1 << 1,
   kRightYes = 1 << 2,
@@ -37,10 +37,10 @@ constexpr std::array<unsigned, 8> kLayouts = {
 void GeneralPopupPanel::Init(Type type) {
   const auto index = static_cast<std::size_t>(type);
   const unsigned layout = index < kLayouts.size() ? kLayouts[index] : 0;
-  const auto shows = [layout](Button& button, Slot slot) {
+  const auto shows = [layout](Button& button, Place place) {
     button.onClick.Clear();
-    button.SetActive(layout & slot);
-    return (layout & slot) != 0;
+    button.SetActive(layout & place);
+    return (layout & place) != 0;
   };
 
   shownYes_.clear();

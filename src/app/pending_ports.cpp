@@ -1,0 +1,153 @@
+// Neutral answers for the ports whose real ones are not written yet. Each block goes when its port
+// is wired, and this file with the last of them.
+
+#include "app/wiring/wiring.h"
+#include "campus/ports.h"
+#include "foundation/ports.h"
+#include "services/ports.h"
+
+namespace app {
+
+using namespace engine;
+
+void WirePendingPorts() {
+  // From campus/
+
+  {
+    struct Neutral : foundation::AreasPort {
+      void CreateAreas() override {}
+      void SaveAllStatusToLocal() override {}
+    };
+    Wire<foundation::AreasPort, Neutral>();
+  }
+
+  {
+    struct Neutral : foundation::CityPort {
+      int GetShowLessonNum() override { return 3; }
+      Event<>& OnUnlockNewCity() override { return event; }
+      Event<> event;
+    };
+    Wire<foundation::CityPort, Neutral>();
+  }
+
+  {
+    struct Neutral : services::ProgressPort {
+      double Money() const override { return 0; }
+      double Diamond() const override { return 0; }
+      int HasUnlockCityNum() const override { return 1; }
+      int HasUnlockNum() const override { return 1; }
+      double GetTotalShopsPerMinProfit() const override { return 0; }
+      Event<>& OnLessonUnlock() override { return event; }
+      Event<> event;
+    };
+    Wire<services::ProgressPort, Neutral>();
+  }
+
+  {
+    struct Neutral : foundation::GuidedCampusPort {
+      Node* Locomotive() override { return nullptr; }
+      void MoveStudent(Component&, foundation::GuidedMove) override {}
+    };
+    Wire<foundation::GuidedCampusPort, Neutral>();
+  }
+
+  // From store/
+
+  {
+    struct Neutral : foundation::StorePort {
+      void RegisterStorage(foundation::StorageManager&) override {}
+      void InitStoreConfig(const foundation::Json&) override {}
+      void InitCardConfig(const foundation::Json&) override {}
+      void InitStoreData() override {}
+    };
+    Wire<foundation::StorePort, Neutral>();
+  }
+
+  {
+    struct Neutral : campus::CardBonusPort {
+      double GetBonus(campus::CardType type, int) const override { return type >= campus::CardType::SpecialStudent && type <= campus::CardType::ShipAdEffect ? 0 : 1; }
+    };
+    Wire<campus::CardBonusPort, Neutral>();
+  }
+
+  {
+    struct Neutral : campus::UnlockRewardPort {
+      void UnlockLesson(Vec2) override {}
+      void UnlockCity() override {}
+      void PlayCardChangeCity() override {}
+      void BeginPakcageCountDown() override {}
+    };
+    Wire<campus::UnlockRewardPort, Neutral>();
+  }
+
+  // From rewards/
+
+  {
+    struct Neutral : foundation::AdsPort {
+      void Init() override {}
+      void AddVideoListeners(Callback<>, Callback<>) override {}
+    };
+    Wire<foundation::AdsPort, Neutral>();
+  }
+
+  {
+    struct Neutral : foundation::CompensationPort {
+      bool IsPanelOpening() override { return false; }
+    };
+    Wire<foundation::CompensationPort, Neutral>();
+  }
+
+  {
+    struct Neutral : campus::BoostPort {
+      double GetCurrentMainADFactor() const override { return 1; }
+      bool IsShopsBoostHappening() const override { return false; }
+      bool IsCheckoutsBoostHappening() const override { return false; }
+    };
+    Wire<campus::BoostPort, Neutral>();
+  }
+
+  {
+    struct Neutral : campus::ExitTimePort {
+      void RecordExitGameTimeStamp() override {}
+      void OnLoadSceneTrigger() override {}
+    };
+    Wire<campus::ExitTimePort, Neutral>();
+  }
+
+  // From screens/
+
+  {
+    struct Neutral : foundation::AreaPanelsPort {
+      void ShowEnrollmentPanel() override {}
+      void ShowStatsPanel() override {}
+      void OpenLessonPanel(int) override {}
+      void ShowTrainPanel() override {}
+    };
+    Wire<foundation::AreaPanelsPort, Neutral>();
+  }
+
+  {
+    struct Neutral : foundation::SoundSwitchesPort {
+      bool GetStatusBGM() override { return true; }
+      bool GetStatusSFX() override { return true; }
+    };
+    Wire<foundation::SoundSwitchesPort, Neutral>();
+  }
+
+  {
+    struct Neutral : foundation::TutorialPort {
+      bool Step1_IsFinish() override { return true; }
+    };
+    Wire<foundation::TutorialPort, Neutral>();
+  }
+
+  {
+    struct Neutral : campus::TutorialPort {
+      bool Step1_IsFinish() const override { return true; }
+      void SetBlockMask(bool) override {}
+    };
+    Wire<campus::TutorialPort, Neutral>();
+  }
+}
+
+}  // namespace app

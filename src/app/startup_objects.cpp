@@ -1,0 +1,62 @@
+#include "app/startup_objects.h"
+
+#include "engine/scene/node.h"
+#include "foundation/save/storage_manager.h"
+#include "scenes/common/sound_object.h"
+#include "services/analytics/analytics.h"
+#include "services/analytics/fire_base_configuration.h"
+#include "services/analytics/ranger_native.h"
+#include "services/cloud_save/remote_save.h"
+#include "services/login/login.h"
+#include "services/play_time/game_time_helper.h"
+#include "services/player_data/play_fab_client.h"
+#include "services/remote_config/remote_config_manager.h"
+#include "services/social/facebook_manager.h"
+#include "services/update/force_update_controller.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+// A node that carries nothing but these components.
+template <class... Components>
+Template ObjectOf(const char* name) {
+  return [name](Node& node) {
+    node.SetName(name);
+    (node.Add<Components>(), ...);
+  };
+}
+
+void BuildAnalytics(Node& node) {
+  ObjectOf<services::FireBaseConfiguration, services::RangerManager>("Analytics")(node);
+  services::Analytics::Init();
+}
+
+}  // namespace
+
+Template LoginObject() { return ObjectOf<services::Login>("Login"); }
+
+std::vector<Template> StartupObjects() {
+  return {
+      // Saving and sound.
+      ObjectOf<services::RemoteSave, foundation::StorageManager>("Storage"),
+      scenes::BuildSoundObject,
+
+      // Online services.
+      ObjectOf<services::RemoteConfigManager, services::ForceUpdateController,
+               services::PlayFabClient::UserData, services::FacebookManager>("OnlineServices"),
+      BuildAnalytics,
+      ObjectOf<services::GameTimeHelper>("GameTimeHelper"),
+
+      // Cities.
+
+      // The store and the cards.
+
+      // Ads and rewards.
+
+      // Screens.
+  };
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include "scenes/common/masks.h"
+
+#include "engine/animation/tween.h"
+#include "foundation/hub/black_mask.h"
+#include "foundation/hub/game_canvas_manager.h"
+#include "scenes/game_scene.h"
+#include "scenes/kit/kit.h"
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+
+constexpr Color kDim = kInk.WithAlpha(0.62f);
+constexpr float kSpinSeconds = 1.4f;
+
+Node& AddCover(GameScene& scene, Layer layer, std::string name, Color color) {
+  return AddImage(scene.Canvas(layer), std::move(name), Inset(), {}, color).node();
+}
+
+}  // namespace
+
+void BuildMasks(GameScene& scene) {
+  scene.hub->Mask = AddCover(scene, Layer::DimMask, "Mask", kDim);
+  scene.hub->Mask->SetActive(false);
+
+  Node& loading = AddCover(scene, Layer::LoadingMask, "LoadingMask", kDim);
+  Node& spinner = AddIcon(loading, "Spinner", AtCenter(160, 160), "ui/feedback/spinner").node();
+  TweenRotate(spinner, -360, kSpinSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+  loading.SetActive(false);
+  scene.hub->LoadingMask = loading;
+
+  AddCover(scene, Layer::Fades, "BlackMask", kClear).Add<foundation::BlackMask>();
+}
+
+}  // namespace scenes

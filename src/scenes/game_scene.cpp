@@ -1,0 +1,84 @@
+#include "scenes/game_scene.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/scene/scenes.h"
+#include "engine/world/camera.h"
+#include "foundation/camera/camera_controller.h"
+#include "foundation/camera/city_outside_manager.h"
+#include "foundation/hub/game_canvas_manager.h"
+#include "foundation/startup/game_loader.h"
+#include "scenes/common/fly_ins.h"
+#include "scenes/common/general_popup.h"
+#include "scenes/common/lesson_icons.h"
+#include "scenes/common/masks.h"
+#include "scenes/kit/theme.h"
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+using Builder = void (*)(GameScene&);
+
+// The loader runs one of these in each frame. On the same layer, later ones draw over earlier ones.
+constexpr Builder kBuilders[] = {
+    // What every feature leans on.
+    BuildMasks,
+    BuildFlyIns,
+    BuildLessonIcons,
+
+    // The campus.
+
+    // The main screen and the panels of the areas.
+
+    // Cities and research.
+
+    // The store and the cards.
+
+    // Ads, quests and other rewards.
+
+    // Settings, friends and the tutorial.
+
+    // Last, so that a forced update covers every other dialog.
+    BuildGeneralPopup,
+};
+
+foundation::CameraController& AddCamera(Node& root) {
+  Node& rig = root.AddChild("MainCamera");
+  auto& controller = rig.Add<foundation::CameraController>();
+  controller.mainCamera = rig.Add<Camera>();
+  controller.mainCamera->background = kSky;
+  // Ten notches cover the whole range, each eased over a few frames.
+  controller.mouseScaleSpeed = 1;
+  controller.wheelLerpSpeed = 0.3f;
+  controller.scaleSpeed = 0.012f;
+  rig.Add<foundation::CityOutsideManager>();
+  return controller;
+}
+
+}  // namespace
+
+void GameScene::Register() {
+  std::vector<Template> steps = {BuildFrame};
+  for (const Builder build : kBuilders) {
+    steps.emplace_back([build](Node& root) { build(*root.Get<GameScene>()); });
+  }
+  Scenes::Register(foundation::kGameSceneName, std::move(steps));
+}
+
+Node& GameScene::Canvas(Layer layer) const { return *layers_.at(static_cast<int>(layer)); }
+
+void GameScene::BuildFrame(Node& root) {
+  auto& scene = root.Add<GameScene>();
+  scene.camera = AddCamera(root);
+  scene.controllers = root.AddChild("GameController");
+  scene.hub = scene.controllers->Add<foundation::GameCanvasManager>();
+  scene.guide = scene.controllers->Add<foundation::NewGuideHelper>();
+  scene.world = root.AddChild("World");
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    scene.layers_[layer] = AddLayer(root, static_cast<Layer>(layer));
+  }
+}
+
+}  // namespace scenes
