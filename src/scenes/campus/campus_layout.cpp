@@ -1,6 +1,7 @@
 #include "scenes/campus/campus_layout.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/state.h"
 #include "foundation/config/config_value.h"

@@ -1,5 +1,6 @@
 #include "scenes/campus/campus_scenery.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/state.h"
