@@ -50,6 +50,27 @@ class BoostPort {
   virtual double GetCurrentMainADFactor() const = 0;
   virtual bool IsShopsBoostHappening() const = 0;
   virtual bool IsCheckoutsBoostHappening() const = 0;
+  // How many students the boost ship was promised to bring.
+  virtual int GetBusBoostValue() = 0;
+};
+
+// The countdowns and rewards of the street's shops.
+class StreetRewardPort {
+ public:
+  virtual ~StreetRewardPort() = default;
+  // Seconds before the first countdown, and the length of a fresh one.
+  virtual float GetStartTime() = 0;
+  virtual float GetWaitTime() = 0;
+  // Rolls the two values below.
+  virtual void Reset() = 0;
+  virtual double GetMoneyValue() = 0;
+  virtual double GetDiamondValue() = 0;
+};
+
+class QuestPort {
+ public:
+  virtual ~QuestPort() = default;
+  virtual void OnLessonFinishTeachStudent(int lessonIndex) = 0;
 };
 
 // The moment from which offline earnings are counted.
@@ -70,7 +91,8 @@ class TutorialPort {
 };
 
 inline void RequirePorts() {
-  engine::Require<CardBonusPort, UnlockRewardPort, BoostPort, ExitTimePort, TutorialPort>();
+  engine::Require<CardBonusPort, UnlockRewardPort, BoostPort, StreetRewardPort, QuestPort,
+                  ExitTimePort, TutorialPort>();
 }
 
 }  // namespace campus

@@ -1,0 +1,19 @@
+// A short effect that hands itself back to its pool when its time is up.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace campus {
+
+class PooledEffect : public engine::Component {
+ public:
+  void OnEnable() override { playTime_ = 0; }
+  void Update() override;
+
+ private:
+  virtual void ReturnToPool() = 0;
+
+  float playTime_ = 0;
+};
+
+}  // namespace campus

@@ -1,0 +1,47 @@
+// What is kept of the students while the game is closed: how many held a dormitory place, and when
+// each running exam began. The record lives in memory for the whole process and is written to
+// "student_save.sav", and to a copy of it, when the player leaves.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/time/date_time.h"
+
+namespace campus {
+
+class Student;
+
+class StudentSave {
+ public:
+  struct StudentSaveData {
+    struct ProgressBarInfo {
+      // The classroom's index + 1; 0 is an empty entry.
+      int lessonId = 0;
+      // Local time on the game clock.
+      engine::DateTime progressStartTime;
+    };
+
+    int studentActiveCount = 0;
+    std::vector<ProgressBarInfo> progressBarInfos;
+  };
+
+  static std::filesystem::path StudentSaveFilePath();
+  static int saveStudentCount();
+  static StudentSaveData studentSaveData();
+
+  // An exam has begun, or has ended.
+  static void StudentWait(Student& student);
+  static void StudentWaitComplete(Student& student);
+  // The scene is going, and the running exams with it.
+  static void DropExams();
+
+  // Does nothing before the tutorial's opening is over.
+  static void Save();
+  // Replaces the record and seats a student at each of its exams.
+  static void Load();
+  // Deletes both files and leaves the record in memory.
+  static void Clear();
+};
+
+}  // namespace campus
