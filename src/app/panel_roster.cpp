@@ -13,6 +13,20 @@
 // rewards/
 
 // screens/
+#include "screens/classroom/lesson_bouns_item_panel.h"
+#include "screens/classroom/lesson_panel.h"
+#include "screens/classroom/lesson_panel_controller.h"
+#include "screens/dormitory/enrollment_panel.h"
+#include "screens/dormitory/enrollment_panel_controller.h"
+#include "screens/exit/exit_controller.h"
+#include "screens/gates/portal_panel.h"
+#include "screens/gates/portal_panel_controller.h"
+#include "screens/main/main_panel.h"
+#include "screens/main/main_panel_controller.h"
+#include "screens/station/train_panel.h"
+#include "screens/station/train_panel_controller.h"
+#include "screens/stats/stats_panel.h"
+#include "screens/stats/stats_panel_controller.h"
 
 namespace app {
 
@@ -21,13 +35,19 @@ using foundation::GameCanvasManager;
 
 void PanelRoster::HandOverViews([[maybe_unused]] GameCanvasManager& hub) {
   // Exit dialog
+  screens::ExitController::Instance()->exitPanel = hub.View<screens::ExitPanel>();
   // No-ad dialog
   // Boost offers: their window, then their buttons
   // Main screen
+  screens::MainPanelController::Instance()->mainPanel = hub.View<screens::MainPanel>();
   // Tutorial
   // Statistics
+  screens::StatsPanelController::Instance()->statsPanel = hub.View<screens::StatsPanel>();
   // Classroom
+  screens::LessonPanelController::Instance()->lessonPanel = hub.View<screens::LessonPanel>();
   // Enrollment
+  screens::EnrollmentPanelController::Instance()->enrollmentPanel =
+      hub.View<screens::EnrollmentPanel>();
   // City map
   // Quest dialog
   // Quest tracker
@@ -36,6 +56,7 @@ void PanelRoster::HandOverViews([[maybe_unused]] GameCanvasManager& hub) {
   // Income boost
   // Offline earnings
   // Station
+  screens::TrainPanelController::Instance()->trainPanel = hub.View<screens::TrainPanel>();
   // Store
   // Card collection
 }
@@ -43,8 +64,11 @@ void PanelRoster::HandOverViews([[maybe_unused]] GameCanvasManager& hub) {
 std::vector<Handle<Component>> PanelRoster::ModalViews(GameCanvasManager& hub) {
   return {
       // Statistics
+      &hub.View<screens::StatsPanel>(),
       // Classroom
+      &hub.View<screens::LessonPanel>(),
       // Enrollment
+      &hub.View<screens::EnrollmentPanel>(),
       // Quest dialog
       // Research
       // Older settings
@@ -53,8 +77,12 @@ std::vector<Handle<Component>> PanelRoster::ModalViews(GameCanvasManager& hub) {
       // The visitor's reward window
       // The boost offer window
       // Exit dialog
+      &hub.View<screens::ExitPanel>(),
       // No-ad dialog
       // Station
+      &hub.View<screens::TrainPanel>(),
+      // Gates
+      &hub.View<screens::PortalPanel>(),
       // Store
       // Card collection
       // General popup
@@ -64,15 +92,23 @@ std::vector<Handle<Component>> PanelRoster::ModalViews(GameCanvasManager& hub) {
 
 void PanelRoster::StartControllers() {
   // Exit dialog
+  screens::ExitController::Instance()->OnGameSceneStart();
   // No-ad dialog
   // Tutorial
   // Boost offers
   // Main screen
+  screens::MainPanelController::Instance()->OnGameSceneStart();
   // Statistics
+  screens::StatsPanelController::Instance()->OnGameSceneStart();
   // Classroom
+  screens::LessonPanelController::Instance()->OnGameSceneStart();
   // Enrollment
+  screens::EnrollmentPanelController::Instance()->OnGameSceneStart();
   // City map
   // Station
+  screens::TrainPanelController::Instance()->OnGameSceneStart();
+  // Gates
+  screens::PortalPanelController::Instance()->OnGameSceneStart();
   // Quest dialog
   // Quest tracker
   // Research
@@ -83,6 +119,7 @@ void PanelRoster::StartControllers() {
   services::GameTimeHelper::Instance()->OnGameSceneStart();
   foundation::SoundController::Instance()->OnGameSceneStart();
   // Lesson bonus list
+  screens::LessonBounsItemPanel::Instance()->OnGameSceneStart();
   // Store
   // Card collection
   // Packages: newbie, then legendary
@@ -95,8 +132,13 @@ void PanelRoster::StartControllers() {
 
 void PanelRoster::HideAllPanels() {
   // Statistics
+  screens::StatsPanelController::Instance()->Hide();
   // Classroom
+  screens::LessonPanelController::Instance()->Hide();
   // Enrollment
+  screens::EnrollmentPanelController::Instance()->Hide();
+  // Gates
+  screens::PortalPanelController::Instance()->Hide();
   // City map
   // Quest dialog
   // Research

@@ -65,7 +65,11 @@ void WirePendingPorts() {
 
   {
     struct Neutral : campus::CardBonusPort {
-      double GetBonus(campus::CardType type, int) const override { return type >= campus::CardType::SpecialStudent && type <= campus::CardType::ShipAdEffect ? 0 : 1; }
+      double GetBonus(campus::CardType type, int) const override {
+        return type >= campus::CardType::SpecialStudent && type <= campus::CardType::ShipAdEffect
+                   ? 0
+                   : 1;
+      }
     };
     Wire<campus::CardBonusPort, Neutral>();
   }
@@ -115,16 +119,6 @@ void WirePendingPorts() {
   }
 
   // From screens/
-
-  {
-    struct Neutral : foundation::AreaPanelsPort {
-      void ShowEnrollmentPanel() override {}
-      void ShowStatsPanel() override {}
-      void OpenLessonPanel(int) override {}
-      void ShowTrainPanel() override {}
-    };
-    Wire<foundation::AreaPanelsPort, Neutral>();
-  }
 
   {
     struct Neutral : foundation::SoundSwitchesPort {

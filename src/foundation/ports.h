@@ -146,6 +146,7 @@ class AreaPanelsPort {
   virtual void ShowStatsPanel() = 0;
   virtual void OpenLessonPanel(int index) = 0;
   virtual void ShowTrainPanel() = 0;
+  virtual void ShowPortalPanel(int index) = 0;
 };
 
 // From app/

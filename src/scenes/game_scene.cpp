@@ -14,6 +14,7 @@
 #include "scenes/common/lesson_icons.h"
 #include "scenes/common/masks.h"
 #include "scenes/kit/theme.h"
+#include "scenes/screens/screen_builders.h"
 
 namespace scenes {
 namespace {
@@ -31,6 +32,13 @@ constexpr Builder kBuilders[] = {
     // The campus.
 
     // The main screen and the panels of the areas.
+    BuildMainScreen,
+    BuildClassroomPanel,
+    BuildDormitoryPanel,
+    BuildStationPanel,
+    BuildGatePanel,
+    BuildStatsPanel,
+    BuildExitDialog,
 
     // Cities and research.
 

@@ -46,9 +46,7 @@ void ReportReward(std::int64_t kind, double value) {
   Report("receive_reward", {{"t", kind}, {"m", value}});
 }
 
-void SetOpen(Node& panel, bool open) {
-  Handle<Canvas>(panel.Get<Canvas>())->SetEnabled(open);
-}
+void SetOpen(Node& panel, bool open) { Handle<Canvas>(panel.Get<Canvas>())->SetEnabled(open); }
 
 void Open(Node& panel, float scale) {
   panel.SetActive(true);
@@ -217,6 +215,12 @@ void GameCanvasManager::OpenTrainPanel() {
   Use<AreaPanelsPort>().ShowTrainPanel();
   PlaySFX(SFXType::panel);
   Report("game_station_click");
+}
+
+void GameCanvasManager::OpenPortalPanel(int index) {
+  if (!canPortalPanelOpen) return;
+  Use<AreaPanelsPort>().ShowPortalPanel(index);
+  NewGuideHelper::SendCommand(NewGuideHelper::Command::OnOpenPortalPanel);
 }
 
 void GameCanvasManager::ShowLoadingMask() {

@@ -70,8 +70,7 @@ class GameCanvasManager : public engine::Component, public engine::Singleton<Gam
   void OpenPresidentPanel();
   void OpenLessonPanel(int index);
   void OpenTrainPanel();
-  // Gates have no panel that a tap opens.
-  void OpenPortalPanel(int /*index*/) {}
+  void OpenPortalPanel(int index);
 
   void ShowLoadingMask();
   void HideLoadingMask();

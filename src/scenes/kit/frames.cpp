@@ -45,6 +45,12 @@ Node& AddPanelNode(Node& layer, std::string name) {
   return panel;
 }
 
+Image& AddShade(Node& panel) {
+  // Oversized, so that it covers the screen while the panel is still growing.
+  constexpr float kOverhang = 8000;
+  return AddImage(panel, "Shade", Inset(-kOverhang), "", kInk.WithAlpha(0.4f));
+}
+
 PanelWindow AddWindow(Node& panel, float height, const WindowOptions& options) {
   Node& frame =
       AddImage(panel, "Window", AtCenter(options.width, height, 0, kWindowDrop), "ui/frames/window")

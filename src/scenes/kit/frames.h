@@ -17,6 +17,10 @@ View& AddPanel(engine::Node& layer, std::string name) {
   return AddPanelNode(layer, std::move(name)).Add<View>();
 }
 
+// For a panel that opens over others: dims them and keeps taps from them, which the hub's mask,
+// lying under all panels, cannot. Add it first.
+engine::Image& AddShade(engine::Node& panel);
+
 struct WindowOptions {
   // When empty, the title is left for the controller to write.
   std::string_view titleKey = {};

@@ -1,0 +1,34 @@
+#include "screens/stats/stats_panel.h"
+
+#include "foundation/hub/game_canvas_manager.h"
+#include "scenes/game_scene.h"
+#include "scenes/screens/area_parts.h"
+#include "scenes/screens/screen_builders.h"
+#include "screens/stats/stats_panel_controller.h"
+
+namespace scenes {
+using namespace engine;
+
+void BuildStatsPanel(GameScene& scene) {
+  auto& view = AddPanel<screens::StatsPanel>(scene.Canvas(Layer::Panels), "StatsPanel");
+  scene.controllers->Add<screens::StatsPanelController>();
+  scene.hub->AddView(view);
+  const PanelWindow window = AddWindow(view.node(), 1180);
+  view.Title = window.title;
+  view.CloseBtn = window.close;
+
+  const Intro intro = AddIntro(window.body, "ui/icons/hall", kSky, "StatsName", "StatsDesc");
+  view.StatsName = intro.name;
+  view.StatsDesc = intro.desc;
+  constexpr float kTilesTop = kIntroHeight + kBlockGap;
+  for (int index = 0; index < 3; ++index) {
+    view.attributeItems.emplace_back(AddSummaryItem(window.body, kTilesTop, index));
+  }
+
+  const ScrollList list =
+      AddScrollArea(window.body, "Classrooms", Inset(0, kTilesTop + kTileHeight + kBlockGap, 0, 0));
+  view.layoutGroup = list.content.Add<GridLayout>(Vec2{kBodyWidth, kClassroomRowHeight}, 1);
+  view.AttributeLessonItemTemplate = FillClassroomRow;
+}
+
+}  // namespace scenes

@@ -1,0 +1,39 @@
+#include "screens/exit/exit_controller.h"
+
+#include "engine/app.h"
+#include "engine/input/input.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "foundation/hub/game_canvas_manager.h"
+#include "platform/prefs/key_value_store.h"
+#include "screens/areas/panel_texts.h"
+
+namespace screens {
+using namespace engine;
+
+void ExitController::InitUI() {
+  Translate({{exitPanel->PanelTitle, "exit_title"},
+             {exitPanel->Desc, "exit_des"},
+             {exitPanel->ExitBtnTitle, "exit_ok"},
+             {exitPanel->NoExitBtnTitle, "exit_cancel"}});
+  exitPanel->ExitBtn->onClick.Add(this, &ExitController::OnClickExit);
+  exitPanel->NoExitBtn->onClick.Add(this, &ExitController::OnClickNoExit);
+  hasInit_ = true;
+}
+
+void ExitController::Update() {
+  if (!hasInit_ || !Input::WasKeyPressed(Key::Back)) return;
+  const auto hub = foundation::GameCanvasManager::Instance();
+  if (hub && hub->IsAnyPanelOpening()) {
+    hub->HideAllPanels();
+  } else {
+    Show();
+  }
+}
+
+void ExitController::OnClickExit() {
+  platform::Prefs().Flush();
+  App::Current().RequestQuit();
+}
+
+}  // namespace screens

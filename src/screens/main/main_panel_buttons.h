@@ -1,0 +1,25 @@
+// What the buttons of the main screen do: each opens its panel and reports the tap.
+#pragma once
+
+namespace screens {
+
+class MainPanel;
+
+class MainPanelButtons {
+ public:
+  static void AddBtnEvents(MainPanel& view);
+
+  static void OnClickFeedbackBtn();
+  static void OnClickDiamondUpgradeBtn();
+  static void OnClickCityBtn();
+  static void OnClickAttributeBtn();
+  static void OnClickInvitePanelBtn();
+
+  // For the developers; AddBtnEvents leaves them unwired.
+  static void OnClickDebugAddMoney();
+  static void OnClickDebugAddDiamond();
+  static void OnClickTestLessonBtn();
+  static void OnClickTestDormitoryBtn();
+};
+
+}  // namespace screens

@@ -1,0 +1,137 @@
+#include "screens/main/main_panel_controller.h"
+
+#include "campus/areas/shop_base.h"
+#include "campus/cities/city_chain.h"
+#include "campus/wallet/wallet.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "foundation/config/game_config.h"
+#include "foundation/hub/game_canvas_manager.h"
+#include "foundation/util/tools.h"
+#include "foundation/widgets/top_banner.h"
+#include "screens/areas/panel_texts.h"
+#include "screens/main/main_panel.h"
+#include "screens/main/main_panel_buttons.h"
+#include "services/remote_config/remote_config_manager.h"
+
+namespace screens {
+using namespace engine;
+using campus::Wallet;
+using foundation::GameConfig;
+using foundation::Tools;
+using services::RemoteConfigManager;
+
+namespace {
+
+constexpr double kWhitelistPollSeconds = 3;
+
+}  // namespace
+
+void MainPanelController::OnLoadingSceneStart() { RegisterInstance(); }
+
+void MainPanelController::OnGameSceneStart() {
+  using Self = MainPanelController;
+  Wallet::OnMoneyChange().AddUnique(this, &Self::OnLeftMoneyChange);
+  Wallet::OnIncomePerMinChange().AddUnique(this, &Self::OnIncomePerMinChange);
+  Wallet::OnLeftDiamondChange().AddUnique(this, &Self::OnLeftDiamondChange);
+  Wallet::OnMoneyShake().AddUnique(this, &Self::ShakeMoney);
+  Wallet::OnDiamondShake().AddUnique(this, &Self::ShakeDiamond);
+  DrawCounters();
+  mainPanel->CoinText->SetText("金币");
+  SetMessageBtnVisible(false);
+
+  MainPanelButtons::AddBtnEvents(*mainPanel);
+  if (GameConfig::GetMscConfigValue<bool>("debug_add_money_btn")) {
+    EnableAddMoneyBtn();
+  } else {
+    DisableAddMoneyBtn();
+    StartRoutine(checkDebugAddBtn());
+  }
+  mainPanel->FCMButton->SetActive(false);
+  mainPanel->InviteBtn->SetActive(false);
+
+  foundation::GameCanvasManager::Instance()->AddToUpdatePerSec({this, &Self::UpdateUIPerSec});
+  mainPanel->Package1Btn->SetActive(false);
+  mainPanel->Package2Btn->SetActive(false);
+}
+
+void MainPanelController::UpdateUIPerSec() {
+  DrawCounters();
+  mainPanel->CityBtnAlert->SetActive(campus::CityChain::CanUnlockNewCity());
+}
+
+void MainPanelController::SetMessageBtnVisible(bool visible) {
+  mainPanel->MessageBtn->SetActive(visible);
+}
+
+bool MainPanelController::IsPanelOpening() { return node().ActiveSelf(); }
+
+void MainPanelController::SetShown(bool shown) {
+  SetActive(shown);
+  // The counters hang on a canvas of their own, above the panels.
+  mainPanel->topBanner->SetActive(shown);
+}
+
+void MainPanelController::DrawCounters() {
+  OnLeftMoneyChange();
+  OnLeftDiamondChange();
+  OnIncomePerMinChange();
+}
+
+void MainPanelController::OnLeftMoneyChange(double) {
+  mainPanel->topBanner->Left->SetText(Tools::ConvertToReadableString(Wallet::ShowMoney()));
+}
+
+void MainPanelController::OnLeftDiamondChange(double) {
+  mainPanel->topBanner->Diamond->SetText(
+      Tools::ConvertToReadableString(Wallet::ShowDiamond(), "0"));
+}
+
+void MainPanelController::OnIncomePerMinChange(double) {
+  mainPanel->topBanner->Income->SetText(
+      PerMinuteText(Tools::ConvertToReadableString(campus::ShopBase::GetTotalShopsPerMinProfit())));
+}
+
+void MainPanelController::ShakeMoney() { Shake(shakeMoneySequence_, *mainPanel->topBanner->Left); }
+
+void MainPanelController::ShakeDiamond() {
+  Shake(shakeDiamondSequence_, *mainPanel->topBanner->Diamond);
+}
+
+void MainPanelController::Shake(Tween& shake, Label& counter) {
+  if (!shake.IsActive()) {
+    shake = TweenShakeScale(counter.node(), shakeDurationSeconds).SetAutoKill(false);
+  }
+  shake.Restart();
+}
+
+void MainPanelController::EnableAddMoneyBtn() {
+  GameConfig::SetHasAddMoneyButton(true);
+  mainPanel->DebugAddMoneyBtn->SetActive(true);
+  mainPanel->DebugAddDiamondBtn->SetActive(true);
+  mainPanel->DebugAddMoneyBtn->onClick.AddUnique(this, &MainPanelButtons::OnClickDebugAddMoney);
+  mainPanel->DebugAddDiamondBtn->onClick.AddUnique(this, &MainPanelButtons::OnClickDebugAddDiamond);
+}
+
+void MainPanelController::DisableAddMoneyBtn() {
+  GameConfig::SetHasAddMoneyButton(false);
+  mainPanel->DebugAddMoneyBtn->SetActive(false);
+  mainPanel->DebugAddDiamondBtn->SetActive(false);
+}
+
+Routine MainPanelController::checkDebugAddBtn() {
+  while (!RemoteConfigManager::isFetchAsync()) co_await Seconds(kWhitelistPollSeconds);
+  if (!RemoteConfigManager::isInited()) co_return;
+  RemoteConfigManager::Instance()->isUserInDebugAddButton(
+      {this, &MainPanelController::OnWhitelistAnswer});
+}
+
+void MainPanelController::OnWhitelistAnswer(bool isIn) {
+  Log::Info("RemoteConfig, callback isIn={}", isIn ? "True" : "False");
+  if (!isIn) return;
+  EnableAddMoneyBtn();
+}
+
+}  // namespace screens
