@@ -7,6 +7,10 @@
 #include "services/update/force_update_controller.h"
 
 // campus/
+#include "campus/cities/city_panel2.h"
+#include "campus/cities/city_panel2_controller.h"
+#include "campus/research/diamond_upgrade_panel.h"
+#include "campus/research/diamond_upgrade_panel_controller.h"
 
 // store/
 
@@ -49,9 +53,12 @@ void PanelRoster::HandOverViews([[maybe_unused]] GameCanvasManager& hub) {
   screens::EnrollmentPanelController::Instance()->enrollmentPanel =
       hub.View<screens::EnrollmentPanel>();
   // City map
+  campus::CityPanel2Controller::Instance()->cityPanel2 = hub.View<campus::CityPanel2>();
   // Quest dialog
   // Quest tracker
   // Research
+  campus::DiamondUpgradePanelController::Instance()->diamondUpgradePanel =
+      hub.View<campus::DiamondUpgradePanel>();
   // Older settings
   // Income boost
   // Offline earnings
@@ -71,6 +78,7 @@ std::vector<Handle<Component>> PanelRoster::ModalViews(GameCanvasManager& hub) {
       &hub.View<screens::EnrollmentPanel>(),
       // Quest dialog
       // Research
+      &hub.View<campus::DiamondUpgradePanel>(),
       // Older settings
       // Income boost
       // Offline earnings
@@ -105,6 +113,7 @@ void PanelRoster::StartControllers() {
   // Enrollment
   screens::EnrollmentPanelController::Instance()->OnGameSceneStart();
   // City map
+  campus::CityPanel2Controller::Instance()->OnGameSceneStart();
   // Station
   screens::TrainPanelController::Instance()->OnGameSceneStart();
   // Gates
@@ -112,6 +121,7 @@ void PanelRoster::StartControllers() {
   // Quest dialog
   // Quest tracker
   // Research
+  campus::DiamondUpgradePanelController::Instance()->OnGameSceneStart();
   // Older settings
   // Income boost
   // Offline earnings
@@ -140,8 +150,10 @@ void PanelRoster::HideAllPanels() {
   // Gates
   screens::PortalPanelController::Instance()->Hide();
   // City map
+  campus::CityPanel2Controller::Instance()->Hide();
   // Quest dialog
   // Research
+  campus::DiamondUpgradePanelController::Instance()->Hide();
   // Older settings
   // Income boost
   // Offline earnings, through its close button so that it pays

@@ -14,36 +14,6 @@ void WirePendingPorts() {
   // From campus/
 
   {
-    struct Neutral : foundation::AreasPort {
-      void CreateAreas() override {}
-      void SaveAllStatusToLocal() override {}
-    };
-    Wire<foundation::AreasPort, Neutral>();
-  }
-
-  {
-    struct Neutral : foundation::CityPort {
-      int GetShowLessonNum() override { return 3; }
-      Event<>& OnUnlockNewCity() override { return event; }
-      Event<> event;
-    };
-    Wire<foundation::CityPort, Neutral>();
-  }
-
-  {
-    struct Neutral : services::ProgressPort {
-      double Money() const override { return 0; }
-      double Diamond() const override { return 0; }
-      int HasUnlockCityNum() const override { return 1; }
-      int HasUnlockNum() const override { return 1; }
-      double GetTotalShopsPerMinProfit() const override { return 0; }
-      Event<>& OnLessonUnlock() override { return event; }
-      Event<> event;
-    };
-    Wire<services::ProgressPort, Neutral>();
-  }
-
-  {
     struct Neutral : foundation::GuidedCampusPort {
       Node* Locomotive() override { return nullptr; }
       void MoveStudent(Component&, foundation::GuidedMove) override {}

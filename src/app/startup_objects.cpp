@@ -1,5 +1,6 @@
 #include "app/startup_objects.h"
 
+#include "campus/cities/city_panel2_controller.h"
 #include "engine/scene/node.h"
 #include "foundation/save/storage_manager.h"
 #include "scenes/common/sound_object.h"
@@ -46,10 +47,10 @@ std::vector<Template> StartupObjects() {
       // Online services.
       ObjectOf<services::RemoteConfigManager, services::ForceUpdateController,
                services::PlayFabClient::UserData, services::FacebookManager>("OnlineServices"),
-      BuildAnalytics,
-      ObjectOf<services::GameTimeHelper>("GameTimeHelper"),
+      BuildAnalytics, ObjectOf<services::GameTimeHelper>("GameTimeHelper"),
 
       // Cities.
+      ObjectOf<campus::CityPanel2Controller>("CityPanel2Controller"),
 
       // The store and the cards.
 

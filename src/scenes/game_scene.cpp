@@ -9,6 +9,7 @@
 #include "foundation/camera/city_outside_manager.h"
 #include "foundation/hub/game_canvas_manager.h"
 #include "foundation/startup/game_loader.h"
+#include "scenes/cities/cities_scene.h"
 #include "scenes/common/fly_ins.h"
 #include "scenes/common/general_popup.h"
 #include "scenes/common/lesson_icons.h"
@@ -41,6 +42,9 @@ constexpr Builder kBuilders[] = {
     BuildExitDialog,
 
     // Cities and research.
+    BuildCityMap,
+    BuildCityTransition,
+    BuildResearchPanel,
 
     // The store and the cards.
 
