@@ -153,7 +153,6 @@ class Student : public engine::Component {
   void ShowAnger();
   void Shake();
 
-  void JoinDomitoryQueue();
   void StepInQueue(engine::Vec2 slot);
   void GoToBed();
   void GetUp();

@@ -1,0 +1,214 @@
+#include "campus/students/student.h"
+
+#include <stdexcept>
+
+#include "campus/areas/portal.h"
+#include "campus/areas/shop_base.h"
+#include "campus/classrooms/lesson_controller.h"
+#include "campus/dormitory/domitory_queue.h"
+#include "campus/gates/teleport_manager.h"
+#include "campus/paths/walking.h"
+#include "campus/students/student_manager.h"
+#include "engine/core/random.h"
+#include "engine/time/time.h"
+#include "engine/world/world_renderer.h"
+#include "services/login/login.h"
+
+namespace campus {
+
+using namespace engine;
+using services::Login;
+
+namespace {
+
+// A path's point with a drawing order below this is reached without scatter.
+constexpr float kExactBelowOrder = -2;
+// Students off the train gather loosely before the dormitory's queue.
+constexpr float kQueueEntryScatterFactor = 3;
+constexpr int kProgressBarOrder = 10;
+// So far down that a new flyer's first frame looks like a move upwards.
+constexpr Vec2 kFarBelow{0, -1e10f};
+
+}  // namespace
+
+void Student::MoveAlongPath(const PathEdge* pathEdge, bool isMoveToStartImmediatly,
+                            StudentState nextState, bool isMoveFinalRandom) {
+  if (!pathEdge) throw std::invalid_argument("PathEdge is null");
+  nextState_ = nextState;
+  isMoveFinalRandom_ = isMoveFinalRandom;
+  movePathNodeIndex_ = 1;
+  if (std::exchange(randomPathPoint_, false)) {
+    movePathNodeIndex_ = Random::Range(1, static_cast<int>(pathEdge->path.size()) - 1);
+    node().SetPosition(pathEdge->path.at(movePathNodeIndex_).xy());
+  } else if (isMoveToStartImmediatly) {
+    node().SetPosition(pathEdge->begin->Position());
+  }
+  activity_ = Activity::Walk;
+  movePathEdge_ = pathEdge;
+  CheckNode();
+}
+
+void Student::CheckNode() {
+  const auto count = static_cast<int>(movePathEdge_->path.size());
+  if (movePathNodeIndex_ >= count) {
+    Complete();
+    return;
+  }
+  const Vec3 point = movePathEdge_->path[movePathNodeIndex_];
+  const bool isLast = movePathNodeIndex_ == count - 1;
+  moveTarget_ = point.xy();
+  moveTargetSortingOrder_ = static_cast<int>(point.z);
+  if ((isLast && !isMoveFinalRandom_) || point.z < kExactBelowOrder) return;
+
+  const bool gathers = isLast && movePathEdge_->end == DomitoryQueue::Instance()->queueEntryPoint;
+  moveTarget_ +=
+      Random::InsideUnitCircle() * kRandomCircle * (gathers ? kQueueEntryScatterFactor : 1);
+}
+
+void Student::MoveDirectly(Vec2 target, StudentState next) {
+  activity_ = Activity::DirectMove;
+  moveTarget_ = target;
+  nextState_ = next;
+}
+
+void Student::StartWait(float seconds, StudentState next) {
+  activity_ = Activity::Wait;
+  delaySecondsLeft_ = seconds;
+  nextState_ = next;
+}
+
+void Student::StartTimer(StudentState next) {
+  activity_ = Activity::Timer;
+  progressBarStartTime_ = Login::GetRealDateTime();
+  nextState_ = next;
+  SetProgressBar(0);
+}
+
+// Asked every frame, so that an upgrade or a boost changes a running exam at once.
+float Student::TimerSeconds() const {
+  switch (currentState_) {
+    case StudentState::ClassTeacherCheck:
+      return static_cast<float>(
+                 visitingLesson_->Area().GetSingleEmployeePerCustomerWorkTimeSecWithBoost()) /
+             cheatMultify;
+    case StudentState::TeleportWaiting: {
+      const Portal& gate = *Portal::PortalList().at(assignTeleportManager->TeleportId);
+      return static_cast<float>(60 / gate.GetServeCustomerSpeedPerMin()) / cheatMultify;
+    }
+    case StudentState::DomitoryQueueAngryBefore:
+      return DomitoryQueue::Instance()->BeforeAngryDelayTime;
+    default:
+      return DomitoryQueue::Instance()->AfterAngryDelayTime;
+  }
+}
+
+void Student::UpdateTimer() {
+  const float elapsed =
+      static_cast<float>(Login::GetRealDateTime().MillisecondsSince(progressBarStartTime_)) / 1000;
+  const float length = TimerSeconds();
+  SetProgressBar(elapsed / length);
+  if (elapsed < length) return;
+  progressBar->SetActive(false);
+  Complete();
+}
+
+void Student::Complete() {
+  activity_ = Activity::None;
+  ProcessState(nextState_);
+}
+
+void Student::SetStudentFlightOrWalk() {
+  if (Random::Value() < StudentManager::flightStudentProbability()) {
+    SetStudentFlight();
+  } else {
+    SetStudentWalk();
+  }
+}
+
+void Student::SetStudentFlight() {
+  const StudentManager& manager = *StudentManager::Instance();
+  isFlight_ = true;
+  flightStudentIndex_ = Random::Range(0, static_cast<int>(manager.flightStudentUp.size()));
+  randomShakeDelay_ = manager.RandomShakeDelay();
+  changeFlightSprite(flightDirection::up);
+  lastPosition_ = kFarBelow;
+}
+
+void Student::SetStudentWalk() {
+  const StudentManager& manager = *StudentManager::Instance();
+  isFlight_ = false;
+  spriteRenderer->sprite = Random::Pick(manager.studentSprites);
+  randomShakeDelay_ = manager.RandomShakeDelay();
+}
+
+Student::flightDirection Student::getDirection() const {
+  constexpr float kStillUnits = 0.001f;
+  const Vec2 moved = node().Position() - lastPosition_;
+  const float across = std::abs(moved.x);
+  const float along = std::abs(moved.y);
+  if (across < kStillUnits && along < kStillUnits) return lastFlightDirection_;
+  if (along > across) return moved.y > 0 ? flightDirection::up : flightDirection::down;
+  return moved.x < 0 ? flightDirection::left : flightDirection::right;
+}
+
+void Student::changeFlightSprite(flightDirection direction) {
+  static constexpr std::array kFiguresByDirection{
+      &StudentManager::flightStudentUp, &StudentManager::flightStudentDown,
+      &StudentManager::flightStudentRight, &StudentManager::flightStudentLeft};
+  const auto figures = kFiguresByDirection.at(static_cast<std::size_t>(direction));
+  spriteRenderer->sprite = ((*StudentManager::Instance()).*figures).at(flightStudentIndex_);
+}
+
+void Student::SetProgressBar(float fillPercent) {
+  progressBarRenderer->fillAmount = fillPercent > 0 ? Clamp01(fillPercent) : 0;
+}
+
+void Student::ShowAnger() { angryObject->SetActive(true); }
+
+void Student::Shake() {
+  const bool moving = activity_ == Activity::Walk || activity_ == Activity::DirectMove;
+  studentTransform->SetScale({1, StudentManager::Instance()->ShakeScale(moving, randomShakeDelay_)});
+}
+
+void Student::clear() {
+  activity_ = Activity::None;
+  movePathEdge_ = nullptr;
+  isPassQueuedMiddle_ = isPassQueuedMiddle2_ = false;
+  vistedLessons_.clear();
+  isReceivedMoney_ = false;
+  assignTeleportManager = nullptr;
+  psLeave_ = nullptr;
+  isFlight_ = false;
+  lastPosition_ = kFarBelow;
+  lastFlightDirection_ = flightDirection::up;
+  progressBar->SetActive(false);
+  angryObject->SetActive(false);
+}
+
+void Student::Awake() {
+  progressBarRenderer->sortingOrder = kProgressBarOrder;
+  vistedLessons_.reserve(ShopBase::ShopList().size());
+  clear();
+}
+
+// Not a switch: an activity that follows one earlier in this order starts in the same frame.
+void Student::Update() {
+  if (isFlight_) {
+    lastFlightDirection_ = getDirection();
+    lastPosition_ = node().Position();
+    changeFlightSprite(lastFlightDirection_);
+  }
+  Shake();
+
+  const float speed = moveSpeed() * cheatMultify;
+  if (activity_ == Activity::DirectMove && StepTowards(node(), moveTarget_, speed)) Complete();
+  if (activity_ == Activity::Timer) UpdateTimer();
+  if (activity_ == Activity::Wait && (delaySecondsLeft_ -= Time::Delta()) <= 0) Complete();
+  if (activity_ == Activity::Walk && StepTowards(node(), moveTarget_, speed)) {
+    spriteRenderer->sortingOrder = moveTargetSortingOrder_;
+    ++movePathNodeIndex_;
+    CheckNode();
+  }
+}
+
+}  // namespace campus

@@ -1,0 +1,137 @@
+#include "campus/students/student_save.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "campus/areas/shop_base.h"
+#include "campus/ports.h"
+#include "campus/students/student_manager.h"
+#include "campus/students/student_save_file.h"
+#include "engine/core/log.h"
+#include "platform/files/player_folder.h"
+#include "platform/prefs/key_value_store.h"
+
+namespace campus {
+
+using namespace engine;
+using StudentSaveData = StudentSave::StudentSaveData;
+
+namespace {
+
+// An exam in the file is paid by the next load. So once one of them has been paid in this run, the
+// exams are taken out of the file before the fee is stored or the file is read again.
+struct Record {
+  struct Exam {
+    StudentSaveData::ProgressBarInfo info;
+    // Empty for an entry that the last load passed over.
+    Handle<Student> student;
+    bool isInFile = false;
+  };
+
+  Record() {
+    platform::Prefs().AddBeforeFlush([] {
+      if (Record& record = State<Record>(); record.fileHasPaidExam) record.StrikeExamsFromFile();
+    });
+  }
+
+  void MarkInFile(bool isInFile) {
+    for (Exam& exam : exams) exam.isInFile = isInFile;
+    fileHasPaidExam = false;
+  }
+
+  // False, after a log line, when the folder refuses.
+  bool Write(const StudentSaveData& data) {
+    try {
+      WriteStudentSaveFile(data);
+    } catch (const std::system_error& error) {
+      Log::Error("The students could not be saved: {}", error.what());
+      return false;
+    }
+    MarkInFile(!data.progressBarInfos.empty());
+    return true;
+  }
+
+  void StrikeExamsFromFile() { Write({studentActiveCount}); }
+
+  // False for an entry that is to leave the record.
+  static bool Restore(Exam& exam) {
+    const int lessonId = exam.info.lessonId;
+    if (lessonId == 0 || !ShopBase::ShopList().at(lessonId - 1L)->IsUnlocked()) return true;
+    StudentManager& manager = *StudentManager::Instance();
+    exam.student = manager.NewStudent(false);
+    manager.addDomitoryStudent(*exam.student);
+    return exam.student->SetProcessState(exam.info);
+  }
+
+  int studentActiveCount = 0;
+  std::vector<Exam> exams;
+  bool fileHasPaidExam = false;
+};
+
+}  // namespace
+
+std::filesystem::path StudentSave::StudentSaveFilePath() {
+  return platform::Folder().PathOf(kStudentSaveFileName);
+}
+
+int StudentSave::saveStudentCount() { return State<Record>().studentActiveCount; }
+
+StudentSaveData StudentSave::studentSaveData() {
+  StudentSaveData data{saveStudentCount()};
+  for (const Record::Exam& exam : State<Record>().exams) data.progressBarInfos.push_back(exam.info);
+  return data;
+}
+
+void StudentSave::StudentWait(Student& student) {
+  State<Record>().exams.push_back({student.progressBarInfo(), student});
+}
+
+void StudentSave::StudentWaitComplete(Student& student) {
+  Record& record = State<Record>();
+  const auto exam = std::ranges::find_if(
+      record.exams, [&student](const Record::Exam& entry) { return entry.student == &student; });
+  if (exam == record.exams.end()) return;
+  record.fileHasPaidExam |= exam->isInFile;
+  record.exams.erase(exam);
+}
+
+void StudentSave::DropExams() {
+  Record& record = State<Record>();
+  if (record.fileHasPaidExam || std::ranges::any_of(record.exams, &Record::Exam::isInFile)) {
+    record.StrikeExamsFromFile();
+  }
+  std::erase_if(record.exams, [](const Record::Exam& exam) { return exam.student.Get(); });
+}
+
+void StudentSave::Save() {
+  if (!Use<TutorialPort>().Step1_IsFinish()) return;
+  Record& record = State<Record>();
+  record.studentActiveCount = StudentManager::Instance()->domitoryStudentsCount();
+  Log::Info("Save studentActiveCount={0}", record.studentActiveCount);
+  if (record.Write(studentSaveData())) Log::Info("Save:{0}", StudentSaveFilePath().string());
+}
+
+void StudentSave::Load() {
+  Log::Info("Load:{0}", StudentSaveFilePath().string());
+  Record& record = State<Record>();
+  try {
+    const StudentSaveData data = ReadStudentSaveFile();
+    Log::Error("Load studentSaveData.studentActiveCount={0}", data.studentActiveCount);
+    record.studentActiveCount = data.studentActiveCount;
+    record.exams.clear();
+    record.fileHasPaidExam = false;
+    for (const auto& info : data.progressBarInfos) {
+      Record::Exam exam{.info = info, .isInFile = true};
+      if (Record::Restore(exam)) record.exams.push_back(exam);
+    }
+  } catch (const std::exception& error) {
+    Log::Error("Cannot Find Student ProcessBar SaveData,{0},{1}", error.what(), "StudentSave::Load");
+  }
+}
+
+void StudentSave::Clear() {
+  RemoveStudentSaveFile();
+  State<Record>().MarkInFile(false);
+}
+
+}  // namespace campus
