@@ -11,16 +11,6 @@ namespace app {
 using namespace engine;
 
 void WirePendingPorts() {
-  // From campus/
-
-  {
-    struct Neutral : foundation::GuidedCampusPort {
-      Node* Locomotive() override { return nullptr; }
-      void MoveStudent(Component&, foundation::GuidedMove) override {}
-    };
-    Wire<foundation::GuidedCampusPort, Neutral>();
-  }
-
   // From store/
 
   {
@@ -76,8 +66,27 @@ void WirePendingPorts() {
       double GetCurrentMainADFactor() const override { return 1; }
       bool IsShopsBoostHappening() const override { return false; }
       bool IsCheckoutsBoostHappening() const override { return false; }
+      int GetBusBoostValue() override { return 0; }
     };
     Wire<campus::BoostPort, Neutral>();
+  }
+
+  {
+    struct Neutral : campus::StreetRewardPort {
+      float GetStartTime() override { return 1e9f; }
+      float GetWaitTime() override { return 1e9f; }
+      void Reset() override {}
+      double GetMoneyValue() override { return 0; }
+      double GetDiamondValue() override { return 0; }
+    };
+    Wire<campus::StreetRewardPort, Neutral>();
+  }
+
+  {
+    struct Neutral : campus::QuestPort {
+      void OnLessonFinishTeachStudent(int) override {}
+    };
+    Wire<campus::QuestPort, Neutral>();
   }
 
   {

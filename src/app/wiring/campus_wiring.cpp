@@ -5,6 +5,8 @@
 #include "campus/areas/shop_base.h"
 #include "campus/buildings/build_btn_manager.h"
 #include "campus/cities/city_chain.h"
+#include "campus/station/train_controller.h"
+#include "campus/students/student.h"
 #include "campus/wallet/wallet.h"
 #include "foundation/ports.h"
 #include "services/ports.h"
@@ -29,6 +31,18 @@ class City : public foundation::CityPort {
   Event<>& OnUnlockNewCity() override { return CityChain::OnUnlockNewCity(); }
 };
 
+class GuidedCampus : public foundation::GuidedCampusPort {
+ public:
+  Node* Locomotive() override { return campus::TrainController::Instance()->locomotiveTransform; }
+  void MoveStudent(Component& student, foundation::GuidedMove move) override {
+    using enum campus::Student::StudentState;
+    // In the order of GuidedMove.
+    static constexpr std::array kSteps{NewGuideTrainUnloadFirstPlaceToMove, DomitoryEntranceToBed,
+                                       DomitoryBedToExit, ClassEntraceToQueueOrWandering};
+    dynamic_cast<campus::Student&>(student).ProcessState(kSteps.at(static_cast<std::size_t>(move)));
+  }
+};
+
 class Progress : public services::ProgressPort {
  public:
   double Money() const override { return Wallet::Money(); }
@@ -46,6 +60,7 @@ class Progress : public services::ProgressPort {
 void WireCampus() {
   Wire<foundation::AreasPort, Areas>();
   Wire<foundation::CityPort, City>();
+  Wire<foundation::GuidedCampusPort, GuidedCampus>();
   Wire<services::ProgressPort, Progress>();
 }
 
