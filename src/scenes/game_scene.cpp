@@ -9,6 +9,7 @@
 #include "foundation/camera/city_outside_manager.h"
 #include "foundation/hub/game_canvas_manager.h"
 #include "foundation/startup/game_loader.h"
+#include "scenes/campus/campus_scene.h"
 #include "scenes/cities/cities_scene.h"
 #include "scenes/common/fly_ins.h"
 #include "scenes/common/general_popup.h"
@@ -31,6 +32,7 @@ constexpr Builder kBuilders[] = {
     BuildLessonIcons,
 
     // The campus.
+    BuildCampus,
 
     // The main screen and the panels of the areas.
     BuildMainScreen,

@@ -86,6 +86,7 @@ CampusScenery::CampusScenery() {
   for (const ConfigValue& entry : scenery["themes"].Items()) {
     Theme& theme = themes.emplace_back();
     theme.name = entry["name"].As<std::string>();
+    theme.drift = entry["drift"].As<std::string>();
     for (const ConfigValue& table : {scenery["colors"], entry["colors"]}) {
       for (const auto& [name, color] : table.Members()) theme.colors[name] = ReadColor(color);
     }

@@ -49,6 +49,8 @@ struct Theme {
   engine::Color ColorOf(std::string_view colorName) const;
 
   std::string name;
+  // The sprite of what the wind carries.
+  std::string drift;
   std::map<std::string, engine::Color, std::less<>> colors;
 };
 
