@@ -2,12 +2,12 @@
 
 The index is plain text, one record to a line:
     atlas NAME
-    page LEVEL FILE WIDTH HEIGHT
+    page FILE WIDTH HEIGHT
     sprite NAME X Y WIDTH HEIGHT LEFT TOP RIGHT BOTTOM   (box in SVG units, then slice borders)
 followed on the sprite's line, for each level, by
     PAGE X Y WIDTH HEIGHT OFFSET_X OFFSET_Y BOX_WIDTH BOX_HEIGHT
 which is the trimmed picture's place on a page (counted within the atlas) and within its box, in
-pixels. Every page starts with a small white block, so that plain colour joins any batch.
+pixels. The whole index opens with "levels" and their scales, and closes with "end".
 """
 
 import json
@@ -21,7 +21,6 @@ from packing import pack
 # Pixels per SVG unit. The first is the interface's scale in the usual window.
 LEVELS = (0.6, 1.0, 1.5)
 PAGE_SIDE_PX = 4096
-WHITE_BLOCK_PX = 4
 
 
 def cut_sheet(path, folder):
@@ -77,19 +76,16 @@ def build_atlas(name, cut_sheets, folder):
     page_lines = []
     for level in range(len(LEVELS)):
         pictures = [archive[f"{number}-{level}"] for _, _, archive, number in sprites]
-        places, sizes = pack([p.shape[1::-1] for p in pictures], PAGE_SIDE_PX - WHITE_BLOCK_PX)
-        pages = [np.zeros((h + WHITE_BLOCK_PX, max(w, WHITE_BLOCK_PX), 4), np.uint8)
-                 for w, h in sizes]
+        places, sizes = pack([p.shape[1::-1] for p in pictures], PAGE_SIDE_PX)
+        pages = [np.zeros((h, w, 4), np.uint8) for w, h in sizes]
         for (fields, frames, _, _), picture, (page, x, y) in zip(sprites, pictures, places):
             height, width = picture.shape[:2]
-            y += WHITE_BLOCK_PX
             pages[page][y:y + height, x:x + width] = picture
             fields += [len(page_lines) + page, x + 1, y + 1, width - 2, height - 2, *frames[level]]
         for number, page in enumerate(pages):
-            page[:WHITE_BLOCK_PX, :WHITE_BLOCK_PX] = 255
             file_name = f"{name}-{level}-{number}.png"
             Image.fromarray(page).save(folder / file_name, compress_level=1)
-            page_lines.append(f"page {level} {file_name} {page.shape[1]} {page.shape[0]}")
+            page_lines.append(f"page {file_name} {page.shape[1]} {page.shape[0]}")
 
     lines = [f"atlas {name}", *page_lines, *(" ".join(map(str, s[0])) for s in sprites)]
     (folder / "index.txt").write_text("\n".join(lines) + "\n")

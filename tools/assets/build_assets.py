@@ -73,7 +73,7 @@ def build_art(art, out, cache):
 
     stamp = out / "sources.stamp"
     state = digest(*(entry.name for entry in entries.values()))
-    if stamp.exists() and stamp.read_text() == state:
+    if stamp.exists() and stamp.read_text() == digest(state, *files_under(out)):
         return
 
     # Imported late: loading the imaging libraries takes longer than a run with nothing to do.
@@ -96,9 +96,18 @@ def build_art(art, out, cache):
     out.mkdir(parents=True, exist_ok=True)
     mirror({page.name: page for entry in entries.values() for page in entry.glob("*.png")}, out)
     levels = "levels " + " ".join(map(str, atlas.LEVELS)) + "\n"
-    (out / "index.txt").write_text(
-        levels + "".join((entry / "index.txt").read_text() for entry in entries.values()))
-    stamp.write_text(state)
+    records = "".join((entry / "index.txt").read_text() for entry in entries.values())
+    (out / "index.txt").write_text(f"{levels}{records}end\n")
+    stamp.touch()
+    stamp.write_text(digest(state, *files_under(out)))
+
+
+def write_manifest(out):
+    """Lists every file, so that the game can tell at start-up that one has gone missing."""
+    manifest = out / "manifest.txt"
+    names = "".join(f"{name}\n" for name, path in files_under(out).items() if path != manifest)
+    if not manifest.exists() or manifest.read_text() != names:
+        manifest.write_text(names)
 
 
 def main():
@@ -114,6 +123,7 @@ def main():
         import sound
 
         sound.build(root / "audio", out / "audio", cache)
+    write_manifest(out)
 
 
 if __name__ == "__main__":

@@ -2,19 +2,18 @@
 // ending.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/component.h"
 
 namespace engine {
 
+class AudioDevice;
+
 class AudioSource : public Component {
  public:
-  AudioSource();
-  ~AudioSource() override;
-
-  // Starts the clip from its beginning.
+  // Starts the clip from its beginning, unless the source is switched off.
   void Play();
   void Stop();
   void Pause();
@@ -37,8 +36,12 @@ class AudioSource : public Component {
   float maxDistance = 14;
 
  private:
-  struct Voice;
-  std::unique_ptr<Voice> voice_;
+  float Gain() const;
+
+  // Empty while nothing has been started.
+  Handle<AudioDevice> device_;
+  std::int64_t voice_ = 0;
+  float gain_ = 0;
 };
 
 }  // namespace engine

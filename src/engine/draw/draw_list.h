@@ -11,12 +11,16 @@
 
 namespace engine {
 
+class Mesh;
+
 class DrawList {
  public:
   DrawList();
   ~DrawList();
 
   void Begin(Vec2 screenSize, Color background);
+  // The scale of the camera or canvas about to be drawn, which picks the atlases' resolution.
+  void SetArtScale(float pixelsPerArtUnit);
 
   // Paints the sprite into `box`, which is in art units and is mapped to screen pixels by
   // `toScreen`. A nine-slice keeps its border; an empty sprite is a plain rectangle.
@@ -33,11 +37,11 @@ class DrawList {
   // How many times over the frame paints the screen.
   float Overdraw() const;
 
-  struct Data;
-  Data& data() const { return *data_; }
+  Mesh& mesh() const { return *mesh_; }
 
  private:
-  std::unique_ptr<Data> data_;
+  std::unique_ptr<Mesh> mesh_;
+  int level_ = 0;
 };
 
 // What a renderer needs to know of its surroundings.

@@ -76,7 +76,16 @@ class ParticleSystem : public Graphic {
 
  private:
   struct Particle;
+
+  void Restart();
+  void EmitFor(float seconds);
+  void Emit(int count);
+
   std::vector<Particle> particles_;
+  bool emitting_ = false;
+  float elapsed_ = 0;
+  // The fraction of a particle that the rate has earned so far.
+  float owed_ = 0;
 };
 
 }  // namespace engine

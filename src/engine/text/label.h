@@ -1,6 +1,7 @@
 // Text in its node's rectangle, under a Canvas or a WorldCanvas. The Graphic's colour is the
-// colour of the letters. Rich text knows <color=#rrggbb>, <b>, <size=N>, <space=N> and
-// <sprite name=coin>, which is "ui/icons/coin" unless the name holds a '/'.
+// colour of the letters. Rich text knows <color=#rrggbb[aa]> or <color=red>, <b>, <size=N> and
+// <space=N> (in units, or with "em" or "%"), and <sprite name=coin> or <sprite=N>. The file
+// text-sprites.json numbers the sprites and names the sheet of those whose name holds no '/'.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,8 @@
 #include "engine/ui/ui_element.h"
 
 namespace engine {
+
+class TextLayout;
 
 enum class Font { Regular, Bold, Title };
 enum class Align { Left, Center, Right };
@@ -52,10 +55,10 @@ class Label : public Graphic {
   TextStyle style;
 
  private:
-  struct Layout;
+  const TextLayout& Layout() const;
 
   std::string text_;
-  mutable std::unique_ptr<Layout> layout_;
+  mutable std::unique_ptr<TextLayout> layout_;
 };
 
 // The width of one line of text.

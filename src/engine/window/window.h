@@ -13,7 +13,7 @@ class App;
 class Window {
  public:
   // Opens the window and gives the App its screen size and its sound. Throws a FatalError when
-  // there is no display.
+  // an asset, a font or the display is missing.
   Window(App& app, const std::string& title, const std::string& iconSprite);
   ~Window();
 
@@ -25,8 +25,8 @@ class Window {
   static void ShowMessage(const std::string& title, const std::string& text);
 
  private:
-  struct Data;
-  std::unique_ptr<Data> data_;
+  class Host;
+  std::unique_ptr<Host> host_;
 };
 
 }  // namespace engine

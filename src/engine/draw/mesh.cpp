@@ -1,0 +1,130 @@
+#include "engine/draw/mesh.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+  return {Lerp(a.position, b.position, t),
+          Pixel::From(Lerp(a.color.ToColor(), b.color.ToColor(), t)), Lerp(a.uv, b.uv, t)};
+}
+
+std::array<Vertex, 4> CornersOf(const Affine& map, const Rect& rect, const Rect& uv, Pixel color) {
+  const Vec2 left = map.xAxis * rect.min.x + map.origin;
+  const Vec2 right = map.xAxis * rect.max.x + map.origin;
+  const Vec2 bottom = map.yAxis * rect.min.y;
+  const Vec2 top = map.yAxis * rect.max.y;
+  return {{{left + bottom, color, uv.min},
+           {right + bottom, color, {uv.max.x, uv.min.y}},
+           {right + top, color, uv.max},
+           {left + top, color, {uv.min.x, uv.max.y}}}};
+}
+
+Rect BoundsOf(std::span<const Vertex> corners) {
+  Rect bounds{corners.front().position, corners.front().position};
+  for (const Vertex& corner : corners.subspan(1)) {
+    const auto [x, y] = corner.position;
+    bounds = {{std::min(bounds.min.x, x), std::min(bounds.min.y, y)},
+              {std::max(bounds.max.x, x), std::max(bounds.max.y, y)}};
+  }
+  return bounds;
+}
+
+Polygon PolygonOf(std::span<const Vertex> corners) {
+  Polygon polygon{.count = static_cast<int>(corners.size())};
+  std::ranges::copy(corners, polygon.corners.begin());
+  return polygon;
+}
+
+}  // namespace
+
+Polygon Polygon::Of(const Rect& rect, const Rect& uv, Pixel color) {
+  return PolygonOf(CornersOf({}, rect, uv, color));
+}
+
+void Polygon::Cut(Vec2 point, Vec2 normal) {
+  const auto depth = [&](const Vertex& corner) {
+    const Vec2 offset = corner.position - point;
+    return offset.x * normal.x + offset.y * normal.y;
+  };
+  Polygon kept;
+  for (int i = 0; i < count && kept.count + 2 <= kMaxCorners; ++i) {
+    const Vertex& from = corners[i];
+    const Vertex& to = corners[(i + 1) % count];
+    const float a = depth(from);
+    const float b = depth(to);
+    if (a >= 0) kept.corners[kept.count++] = from;
+    if (a * b < 0) kept.corners[kept.count++] = Between(from, to, a / (a - b));
+  }
+  *this = kept;
+}
+
+void Mesh::Begin(Vec2 screenSize, Color background) {
+  screenSize_ = screenSize;
+  background_ = background;
+  clips_.assign(1, {{}, screenSize});
+  batchCount_ = 0;
+  topBatch_.fill(0);
+  // A little short, so that the screen's far edges still fall into the last cells.
+  cellsPerPixel_ = {(kGridSide - 0.5f) / screenSize.x, (kGridSide - 0.5f) / screenSize.y};
+}
+
+void Mesh::AddRect(Brush brush, const Affine& toScreen, const Rect& rect, const Rect& uv,
+                   Pixel color) {
+  Add(brush, CornersOf(toScreen, rect, uv, color));
+}
+
+void Mesh::Add(Brush brush, std::span<const Vertex> corners) {
+  if (corners.size() < 3) return;
+  const Rect bounds = BoundsOf(corners);
+  const Rect& clip = Clip();
+  const Rect visible = bounds.Intersection(clip);
+  if (!(visible.Width() > 0 && visible.Height() > 0)) return;
+  Batch& batch = BatchFor(brush, visible);
+  if (visible == bounds) return Append(batch, corners);
+
+  Polygon polygon = PolygonOf(corners);
+  if (bounds.min.x < clip.min.x) polygon.Cut(clip.min, {1, 0});
+  if (bounds.min.y < clip.min.y) polygon.Cut(clip.min, {0, 1});
+  if (bounds.max.x > clip.max.x) polygon.Cut(clip.max, {-1, 0});
+  if (bounds.max.y > clip.max.y) polygon.Cut(clip.max, {0, -1});
+  Append(batch, std::span(polygon.corners).first(polygon.count));
+}
+
+void Mesh::Append(Batch& batch, std::span<const Vertex> corners) const {
+  const int first = static_cast<int>(batch.vertices.size());
+  for (const auto& [position, color, uv] : corners) {
+    batch.vertices.push_back({{position.x, screenSize_.y - position.y}, color, uv});
+  }
+  for (int i = 2; i < std::ssize(corners); ++i) {
+    for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
+  }
+}
+
+Batch& Mesh::BatchFor(Brush brush, const Rect& bounds) {
+  const Vec2 low = bounds.min * cellsPerPixel_;
+  const Vec2 high = bounds.max * cellsPerPixel_;
+  const auto forEachCell = [&](auto visit) {
+    const int left = static_cast<int>(low.x);
+    const int right = static_cast<int>(high.x);
+    for (int row = static_cast<int>(low.y); row <= static_cast<int>(high.y); ++row) {
+      std::uint16_t* cells = &topBatch_[row * kGridSide];
+      for (int column = left; column <= right; ++column) visit(cells[column]);
+    }
+  };
+
+  std::uint16_t index = 0;
+  if (batchCount_ > 1) forEachCell([&](std::uint16_t top) { index = std::max(index, top); });
+  while (index < batchCount_ && batches_[index].brush != brush) ++index;
+  if (index == batchCount_) {
+    if (++batchCount_ > batches_.size()) batches_.emplace_back();
+    batches_[index].brush = brush;
+    batches_[index].vertices.clear();
+    batches_[index].indices.clear();
+  }
+  if (index > 0) forEachCell([&](std::uint16_t& top) { top = index; });
+  return batches_[index];
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// The triangles behind a DrawList. Shapes are clipped here rather than by the graphics card, and a
+// shape joins an earlier batch of its texture whenever nothing drawn since lies under it. So
+// neither masks nor labels between pictures cost draw calls.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/draw/bitmap.h"
+
+namespace engine {
+
+class TexturePage;
+
+// In a Batch the position counts y downwards, as SDL does; everywhere else upwards.
+struct Vertex {
+  Vec2 position;
+  Pixel color;
+  Vec2 uv;
+};
+
+// A convex shape.
+struct Polygon {
+  // A quad cut by a wedge and then by a rectangle.
+  static constexpr int kMaxCorners = 12;
+
+  // A rectangle showing the part of a page between `uv.min` and `uv.max`.
+  static Polygon Of(const Rect& rect, const Rect& uv, Pixel color);
+  // Keeps the side of the line through `point` to which `normal` points.
+  void Cut(Vec2 point, Vec2 normal);
+
+  std::array<Vertex, kMaxCorners> corners;
+  int count = 0;
+};
+
+// What the triangles of one draw call share. Without a page they are plain colour.
+struct Brush {
+  const TexturePage* page = nullptr;
+  bool additive = false;
+
+  friend bool operator==(Brush, Brush) = default;
+};
+
+struct Batch {
+  Brush brush;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+};
+
+class Mesh {
+ public:
+  void Begin(Vec2 screenSize, Color background);
+
+  void AddRect(Brush brush, const Affine& toScreen, const Rect& rect, const Rect& uv, Pixel color);
+  // The corners of a convex shape in screen pixels.
+  void Add(Brush brush, std::span<const Vertex> corners);
+
+  void PushClip(const Rect& rect) { clips_.push_back(Clip().Intersection(rect)); }
+  void PopClip() { clips_.pop_back(); }
+  const Rect& Clip() const { return clips_.back(); }
+
+  std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
+  Vec2 ScreenSize() const { return screenSize_; }
+  Color Background() const { return background_; }
+
+ private:
+  static constexpr int kGridSide = 64;
+
+  void Append(Batch& batch, std::span<const Vertex> corners) const;
+  Batch& BatchFor(Brush brush, const Rect& bounds);
+
+  Vec2 screenSize_;
+  Color background_;
+  std::vector<Rect> clips_{Rect{}};
+  // Those past the count are spare: they keep their memory for later frames.
+  std::vector<Batch> batches_;
+  std::size_t batchCount_ = 0;
+  // For each cell of a grid over the screen, the last batch that paints there.
+  std::array<std::uint16_t, kGridSide * kGridSide> topBatch_{};
+  Vec2 cellsPerPixel_;
+};
+
+}  // namespace engine
