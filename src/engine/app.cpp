@@ -27,9 +27,11 @@ class LentClock : public Clock {
  public:
   explicit LentClock(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
 
-  std::int64_t MonotonicTicks() const override { return clock_->MonotonicTicks(); }
-  DateTime UtcNow() const override { return clock_->UtcNow(); }
-  DateTime LocalNow() const override { return clock_->LocalNow(); }
+  std::int64_t MonotonicTicks() const override { return clock_->MonotonicTicks() - lagTicks; }
+  DateTime UtcNow() const override { return {clock_->UtcNow().ticks - lagTicks}; }
+  DateTime LocalNow() const override { return {clock_->LocalNow().ticks - lagTicks}; }
+
+  std::int64_t lagTicks = 0;
 
  private:
   std::shared_ptr<Clock> clock_;
@@ -109,6 +111,14 @@ void App::EnterForeground() {
   Guarded(nullptr, OnReturning);
   NotifyComponents(&Component::OnApplicationPause, false);
   NotifyComponents(&Component::OnApplicationFocus, true);
+}
+
+void App::ReturnFromSleep(double seconds) {
+  auto& clock = dynamic_cast<LentClock&>(Use<Clock>());
+  clock.lagTicks = static_cast<std::int64_t>(seconds * DateTime::kTicksPerSecond);
+  EnterBackground();
+  clock.lagTicks = 0;
+  EnterForeground();
 }
 
 void App::Quit() {

@@ -43,6 +43,9 @@ class App {
   // (resumed, focus gained). Frame does nothing in between.
   void EnterBackground();
   void EnterForeground();
+  // Both at once, for a sleep that was only noticed on waking. While the game hears that it leaves,
+  // the clock reads as it did so many seconds ago.
+  void ReturnFromSleep(double seconds);
   bool IsInBackground() const { return inBackground_; }
 
   // Asks whoever drives the App to call Quit and stop.

@@ -86,7 +86,10 @@ void Canvas::FitAllToScreen() {
 
 void Canvas::DrawAll(DrawList& list) {
   const DrawContext context{.list = &list, .clip = {{}, ScreenSize()}};
-  for (const Canvas* canvas : RootCanvases()) DrawUiTree(canvas->node(), context);
+  for (const Canvas* canvas : RootCanvases()) {
+    list.SetArtScale(canvas->ScaleFactor());
+    DrawUiTree(canvas->node(), context);
+  }
 }
 
 Node* Canvas::NodeAt(Vec2 point) {

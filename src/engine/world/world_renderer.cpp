@@ -69,6 +69,7 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
 
   const DrawContext context{
       .list = &list, .view = camera.WorldToScreenMap(), .clip = {{}, ScreenSize()}};
+  list.SetArtScale(context.view.xAxis.Length() * kWorldUnitsPerArtUnit);
   for (const Sorted& entry : renderers.inView) entry.renderer->Draw(context);
 }
 
@@ -102,7 +103,9 @@ WorldCanvas& WorldCanvas::AddTo(Node& parent, std::string_view name, int layer, 
   return node.Add<WorldCanvas>(layer, order);
 }
 
-Rect WorldCanvas::WorldBounds() const { return Rect::Around(node().Position(), {2 * reach, 2 * reach}); }
+Rect WorldCanvas::WorldBounds() const {
+  return Rect::Around(node().Position(), {2 * reach, 2 * reach});
+}
 
 void WorldCanvas::Draw(const DrawContext& context) const { DrawUiTree(node(), context); }
 
