@@ -1,0 +1,153 @@
+#include "foundation/save/user_save_manager.h"
+#include "services/cloud_save/remote_save.h"
+#include "services/login/login.h"
+#include "services/services_fixture.h"
+#include "services/social/facebook_manager.h"
+
+namespace services {
+namespace {
+
+using foundation::UserSaveManager;
+using platform::Backend;
+using platform::Calls;
+using platform::Folder;
+using platform::Prefs;
+
+class CloudSaveTest : public ServicesFixture {
+ protected:
+  void StartAndSignIn(const std::string& folder) {
+    if (game.IsRunning()) game.Quit();
+    game.options.folder = home.Path() / folder;
+    game.Start();
+    FacebookManager::Instance()->Login({});
+    Play("until SignInDialog\n type Ann\n tap SignInDialog/Accept");
+    Login::Instance()->LoginWithFacebook(Listen());
+    ASSERT_EQ(Heard(), Answers{true});
+  }
+
+  Answers Upload() {
+    RemoteSave::Instance()->UploadSave(Listen());
+    return Heard();
+  }
+  Answers Download() {
+    RemoteSave::Instance()->DownloadSave(Listen());
+    return Heard();
+  }
+  static SaveKeyValue Registered() {
+    RemoteSave::Instance()->Registry().updateSaveKeyData();
+    return RemoteSave::Instance()->Registry().GetSaveKeyValue();
+  }
+};
+
+TEST_F(CloudSaveTest, AFreshFolderGetsEveryValueAndPassesItOn) {
+  StartAndSignIn("first");
+  UserSaveManager::SetInt("only_here_int", -5);
+  UserSaveManager::SetFloat("only_here_float", 0.1f);
+  UserSaveManager::SetInt("only_here_text", 1);
+  UserSaveManager::SetString("only_here_text", "魔法\n{}");
+  UserSaveManager::SetString("Diamond", "77");
+  const SaveKeyValue uploaded = Registered();
+  ASSERT_EQ(Upload(), Answers{true});
+
+  for (const char* folder : {"second", "third"}) {
+    SCOPED_TRACE(folder);
+    StartAndSignIn(folder);
+    Prefs().SetInt("HasUnlockCityNum", 4);
+    // In the answer, where the settings screen makes every holder read its values again.
+    SaveKeyValue restored;
+    bool done = false;
+    RemoteSave::Instance()->DownloadSave({engine::Process(), [&](bool success) {
+                                            restored = Registered();
+                                            done = success;
+                                          }});
+    ASSERT_TRUE(game.Until([&] { return done; }));
+    EXPECT_THAT(restored.intKeyValues, testing::IsSupersetOf(uploaded.intKeyValues));
+    EXPECT_THAT(restored.floatKeyValues, testing::IsSupersetOf(uploaded.floatKeyValues));
+    if (folder == std::string("second")) {
+      EXPECT_THAT(restored.stringKeyValues, testing::IsSupersetOf(uploaded.stringKeyValues));
+    }
+
+    game.Kill();
+    game.Start();
+    EXPECT_EQ(Prefs().GetString("only_here_text"), "魔法\n{}");
+    EXPECT_EQ(Prefs().GetString("Diamond"), "77");
+    EXPECT_EQ(Prefs().GetInt("HasUnlockCityNum"), 1);
+    ASSERT_EQ(Upload(), Answers{true});
+  }
+}
+
+TEST_F(CloudSaveTest, AFailureAtAnyStepAnswersFalseOnceAndLosesNothing) {
+  game.Start();
+  EXPECT_EQ(Download(), Answers{false});
+  UserSaveManager::SetString("mark", "backed up");
+  ASSERT_EQ(Upload(), Answers{true});
+  UserSaveManager::SetString("mark", "newer");
+
+  // The failed Put leaves an upload pending, which the next tries have to abort.
+  for (const char* call :
+       {Backend::kInitiateCall, Backend::kPutCall, Backend::kAbortCall, Backend::kFinalizeCall}) {
+    Calls().Fail(call);
+    EXPECT_EQ(Upload(), Answers{false}) << call;
+  }
+  for (const char* call : {Backend::kGetFilesCall, Backend::kGetCall}) {
+    Calls().Fail(call);
+    EXPECT_EQ(Download(), Answers{false}) << call;
+  }
+  EXPECT_EQ(Prefs().GetString("mark"), "newer");
+  EXPECT_EQ(Download(), Answers{true});
+  EXPECT_EQ(Prefs().GetString("mark"), "backed up");
+}
+
+TEST_F(CloudSaveTest, ATruncatedBackupWritesNothing) {
+  game.Start();
+  platform::Bytes payload = SaveKeyValue{{{"mark", 1}}, {}, {{"last", "text"}}}.GetPayload();
+  payload.resize(payload.size() - 3);
+  auto& backend = engine::Use<Backend>();
+  const platform::EntityKey entity = Login::Instance()->entityKey();
+  const auto put = [&](const Backend::TextByName& addresses) {
+    backend.Put(addresses.at("game.sav"), payload, {}, {});
+    backend.FinalizeFileUploads(entity, {"game.sav"}, {}, {});
+  };
+  backend.InitiateFileUploads(entity, {"game.sav"}, {engine::Process(), put}, {});
+  game.Wait(0.2);
+
+  EXPECT_EQ(Download(), Answers{false});
+  EXPECT_EQ(Calls().Count(Backend::kGetCall), 1);
+  EXPECT_FALSE(Prefs().HasKey("mark"));
+}
+
+TEST_F(CloudSaveTest, APendingUploadIsAbortedButNotForEver) {
+  const platform::ServiceError pending{platform::BackendError::kFileOperationPending, "pending"};
+  game.Start();
+  Calls().Fail(Backend::kInitiateCall, 2, pending);
+  EXPECT_EQ(Upload(), Answers{true});
+  EXPECT_EQ(Calls().Count(Backend::kAbortCall), 2);
+  EXPECT_EQ(Calls().Count(Backend::kPutCall), 1);
+
+  Calls().Fail(Backend::kInitiateCall, platform::ServiceCalls::kAlways, pending);
+  EXPECT_EQ(Upload(), Answers{false});
+}
+
+TEST_F(CloudSaveTest, TheRegistrySurvivesADamagedFileAndAFailedWrite) {
+  game.options.beforeStart = [] { Folder().Write("save_keys.sav", platform::AsBytes("junk")); };
+  game.Start();
+  game.options.beforeStart = {};
+  const SaveKeyList fallback = RemoteSave::Instance()->Registry().saveKeyData();
+  EXPECT_EQ(fallback.intKey.size(), 55u);
+  EXPECT_EQ(fallback.floatKey.size(), 1u);
+  EXPECT_EQ(fallback.stringKey.size(), 27u);
+
+  UserSaveManager::SetFloat("new_name", 1);
+  game.Away(1);
+  UserSaveManager::SetFloat("newer_name", 1);
+  const auto obstacle = Folder().PathOf("save_keys.sav.new");
+  std::filesystem::create_directory(obstacle);
+  game.Away(1);
+  std::filesystem::remove(obstacle);
+  game.Restart();
+  EXPECT_THAT(RemoteSave::Instance()->Registry().saveKeyData().floatKey,
+              testing::ElementsAre("TimeSinceStart", "new_name", "newer_name"));
+}
+
+}  // namespace
+}  // namespace services
