@@ -35,7 +35,7 @@ class AnalyticsTest : public ServicesFixture {
 };
 
 TEST_F(AnalyticsTest, EventsWaitForTheClientAndArriveOnceInOrderAsTheyWereSent) {
-  game.options.beforeStart = [] { Calls().Stall(AnalyticsClient::kReadinessCall); };
+  BeforeStart([] { Calls().Stall(AnalyticsClient::kReadinessCall); });
   game.Start();
   Analytics::CreateRawEvent("probe").Record("i", 1).Record("m", "kept").Send();
   Analytics::CreateRawEvent("probe").Record("i", 2.5).Send().Send(
@@ -56,7 +56,7 @@ TEST_F(AnalyticsTest, EventsWaitForTheClientAndArriveOnceInOrderAsTheyWereSent) 
 }
 
 TEST_F(AnalyticsTest, AfterAFailedCheckTheGameRunsAndOnlyThePluginHears) {
-  game.options.beforeStart = [] { Calls().Fail(AnalyticsClient::kReadinessCall); };
+  BeforeStart([] { Calls().Fail(AnalyticsClient::kReadinessCall); });
   game.Start();
   game.Wait(2);
   EXPECT_THAT(Lines("analytics.jsonl"), IsEmpty());
@@ -85,9 +85,8 @@ TEST_F(AnalyticsTest, GeneralParametersComeFirstAndTheDayCountIsTheRuns) {
 using PlayTimeTest = ServicesFixture;
 
 TEST_F(PlayTimeTest, CountsPlayButNotAbsenceAndEndsEachSessionOnce) {
-  game.options.beforeStart = [] { Prefs().SetString("total_play_time", "12 o'clock"); };
+  BeforeStart([] { Prefs().SetString("total_play_time", "12 o'clock"); });
   game.Start();
-  game.options.beforeStart = {};
   game.Wait(61);
   EXPECT_NEAR(Events("fps").at(0)["fps"].get<double>(), 60, 1);
   EXPECT_THAT(Events("stay_loading_scene"), IsEmpty());

@@ -17,7 +17,7 @@ class CloudSaveTest : public ServicesFixture {
  protected:
   void StartAndSignIn(const std::string& folder) {
     if (game.IsRunning()) game.Quit();
-    game.options.folder = home.Path() / folder;
+    UseFolder(folder);
     game.Start();
     FacebookManager::Instance()->Login({});
     Play("until SignInDialog\n type Ann\n tap SignInDialog/Accept");
@@ -129,9 +129,8 @@ TEST_F(CloudSaveTest, APendingUploadIsAbortedButNotForEver) {
 }
 
 TEST_F(CloudSaveTest, TheRegistrySurvivesADamagedFileAndAFailedWrite) {
-  game.options.beforeStart = [] { Folder().Write("save_keys.sav", platform::AsBytes("junk")); };
+  BeforeStart([] { Folder().Write("save_keys.sav", platform::AsBytes("junk")); });
   game.Start();
-  game.options.beforeStart = {};
   const SaveKeyList fallback = RemoteSave::Instance()->Registry().saveKeyData();
   EXPECT_EQ(fallback.intKey.size(), 55u);
   EXPECT_EQ(fallback.floatKey.size(), 1u);

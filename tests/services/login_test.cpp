@@ -30,10 +30,10 @@ class LoginTest : public ServicesFixture {
  protected:
   // Up to the loader's first frame, with the network's report held back.
   void Launch(const std::function<void()>& arrange = [] {}) {
-    game.options.beforeStart = [this, arrange] {
+    BeforeStart([this, arrange] {
       network = &engine::Provide<NetworkTime>(std::make_unique<HeldNetworkTime>());
       arrange();
-    };
+    });
     game.Launch();
   }
 

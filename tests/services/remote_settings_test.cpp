@@ -30,7 +30,7 @@ TEST(VersionTest, ReadsTheFirstThreeNumbersAndComparesThemAsNumbers) {
 
 TEST_F(RemoteSettingsTest, AnOldGameIsStoppedAsSoonAsTheSettingsCome) {
   game.options.device.appVersion = "0.9.9";
-  game.options.beforeStart = [] { Calls().Stall(platform::AnalyticsClient::kReadinessCall); };
+  BeforeStart([] { Calls().Stall(platform::AnalyticsClient::kReadinessCall); });
   game.Start();
   game.Wait(1);
   EXPECT_FALSE(ForceUpdateController::isNeedToUpdate());
@@ -105,10 +105,10 @@ TEST_F(PlayerDataTest, OnlyAJsonObjectIsASuccessAndClearingRemovesIt) {
 }
 
 TEST_F(PlayerDataTest, RequestsWaitForTheLoginAndFailWithIt) {
-  game.options.beforeStart = [] {
+  BeforeStart([] {
     Calls().Fail(Backend::kCustomIdLoginCall, 2);
     Calls().Stall(Backend::kCustomIdLoginCall);
-  };
+  });
   game.Launch();
   ASSERT_TRUE(game.Until([] { return PlayFabClient::UserData::Instance() != nullptr; }));
   Request("gift");

@@ -1,34 +1,23 @@
 // The real game with the tutorial off, and what the services' tests ask of it.
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "app/headless_game.h"
 #include "foundation/json.h"
 #include "platform/calls/service_calls.h"
 #include "platform/files/player_folder.h"
 #include "platform/prefs/key_value_store.h"
-#include "playtest/playthrough.h"
-#include "playtest/scratch_folder.h"
+#include "support/game_test.h"
 
 namespace services {
 
-class ServicesFixture : public testing::Test {
+class ServicesFixture : public support::GameTest {
  protected:
   using Json = foundation::Json;
   using Answers = std::vector<bool>;
-
-  ServicesFixture() {
-    game.options.folder = home.Path() / "pellmoor";
-    game.options.miscSettings["user_guide_close"] = true;
-  }
-  void TearDown() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
 
   // A callback for an operation under test, whose answers Heard collects.
   engine::Callback<bool> Listen() {
@@ -40,7 +29,8 @@ class ServicesFixture : public testing::Test {
     return std::exchange(answers_, {});
   }
 
-  void Play(std::string_view script) { playtest::Playthrough(game).Run(script); }
+  // Another player's folder on the same machine, from the next start on.
+  void UseFolder(const std::string& name) { game.options.folder.replace_filename(name); }
 
   static std::vector<Json> Lines(std::string_view file) {
     std::vector<Json> lines;
@@ -56,9 +46,6 @@ class ServicesFixture : public testing::Test {
     }
     return events;
   }
-
-  playtest::ScratchFolder home;
-  app::HeadlessGame game{{}};
 
  private:
   Answers answers_;

@@ -35,9 +35,8 @@ TEST_F(SocialTest, SigningInPausesTheGameAndLastsUntilSigningOut) {
 }
 
 TEST_F(SocialTest, EachNewFriendRaisesTheIncomeForGood) {
-  game.options.beforeStart = [] { platform::Prefs().SetString("invite_fbid_list", "[1,"); };
+  BeforeStart([] { platform::Prefs().SetString("invite_fbid_list", "[1,"); });
   game.Start();
-  game.options.beforeStart = {};
   const double income = campus::ShopBase::GetTotalShopsPerMinProfit();
   InvitePanelController::Instance()->Show();
   Play(R"(
@@ -70,10 +69,10 @@ TEST_F(SocialTest, EachNewFriendRaisesTheIncomeForGood) {
 
 TEST_F(SocialTest, AnInviteLinkReportsItsFirstRequest) {
   for (const std::string query : {"request_ids=12&x=1", "request_ids=34%2C5", "request_ids=6", "x"}) {
-    game.options.beforeStart = [query] {
+    BeforeStart([query] {
       dynamic_cast<platform::LocalSocialClient&>(engine::Use<SocialClient>()).appLink = {
           "", {{"target_url", "app://open?" + query}}};
-    };
+    });
     if (game.IsRunning()) game.Quit();
     game.Start();
   }

@@ -47,13 +47,13 @@ TEST_F(SupportTest, TheMailLinkCarriesThePlayerIdAndNoTextCanAddAField) {
 
 TEST_F(SupportTest, TheRatePromptFirstComesWithTheThirdClassroomOfTheSecondCity) {
   for (const int city : {1, 2}) {
-    game.options.folder = home.Path() / std::to_string(city);
-    game.options.beforeStart = [city] { platform::Prefs().SetInt("HasUnlockCityNum", city); };
+    UseFolder(std::to_string(city));
+    BeforeStart([city] { platform::Prefs().SetInt("HasUnlockCityNum", city); });
     game.Start();
     Play("money 1e30");
-    ASSERT_TRUE(campus::ShopBase::ShopList()[1]->Unlock());
+    ASSERT_TRUE(campus::ShopBase::ShopList()[1]->Unlock(false));
     Play("wait 0.5\n gone RateDialog");
-    ASSERT_TRUE(campus::ShopBase::ShopList()[2]->Unlock());
+    ASSERT_TRUE(campus::ShopBase::ShopList()[2]->Unlock(false));
     Play(city == 1 ? "wait 0.5\n gone RateDialog" : "wait 0.5\n fits RateDialog");
     game.Kill();
   }

@@ -7,7 +7,6 @@
 #include "scenes/services/text_box.h"
 #include "services/social/invite_panel_controller.h"
 #include "services/support/feed_back_panel_controller.h"
-#include "services/update/force_update_controller.h"
 
 namespace scenes {
 using namespace engine;
@@ -70,7 +69,6 @@ void BuildFeedbackForm(GameScene& scene) {
 void BuildServicePanels(GameScene& scene) {
   BuildInvitePanel(scene);
   BuildFeedbackForm(scene);
-  scene.controllers->Add<services::ForceUpdateController>();
 }
 
 }  // namespace scenes

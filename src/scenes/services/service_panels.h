@@ -1,5 +1,4 @@
-// What the online services have in the campus scene: the invite panel, the feedback form and the
-// forced-update gate.
+// What the online services have in the campus scene: the invite panel and the feedback form.
 #pragma once
 
 namespace scenes {
