@@ -9,11 +9,13 @@
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_value.h"
 #include "foundation/config/text_asset.h"
+#include "foundation/hub/game_canvas_manager.h"
 #include "foundation/save/consistent_save.h"
 #include "foundation/startup/game_loader.h"
 #include "platform/desktop_services.h"
 #include "scenes/game_scene.h"
 #include "scenes/loader_scene.h"
+#include "scenes/services/kit_dialogs.h"
 
 namespace app {
 namespace {
@@ -43,6 +45,10 @@ void BuildLoader(Node& root) {
 void AssembleGame(App& app, const std::filesystem::path& playerFolder,
                   std::optional<platform::DeviceFacts> virtualDevice) {
   platform::InstallDesktopServices(app, {playerFolder, ReadDeployment(), std::move(virtualDevice)});
+  scenes::InstallDialogs();
+  foundation::GameCanvasManager::OnGameCanvasStarted().Add(Process(), [] {
+    if (!foundation::GameCanvasManager::IsGameStarted()) platform::ReportDamagedSave();
+  });
   foundation::InstallConsistentSave();
   Provide<foundation::PanelRosterPort>(std::make_unique<PanelRoster>());
   WirePorts();
