@@ -13,6 +13,8 @@
 #include "services/player_data/play_fab_client.h"
 #include "services/remote_config/remote_config_manager.h"
 #include "services/social/facebook_manager.h"
+#include "services/support/mail.h"
+#include "services/support/rate_controller.h"
 #include "services/update/force_update_controller.h"
 
 namespace app {
@@ -46,7 +48,7 @@ std::vector<Template> StartupObjects() {
 
       // Online services.
       ObjectOf<services::RemoteConfigManager, services::ForceUpdateController,
-               services::PlayFabClient::UserData, services::FacebookManager>("OnlineServices"),
+               services::PlayFabClient::UserData, services::FacebookManager, services::MailController, services::RateController>("OnlineServices"),
       BuildAnalytics, ObjectOf<services::GameTimeHelper>("GameTimeHelper"),
 
       // Cities.

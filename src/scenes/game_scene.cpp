@@ -17,6 +17,7 @@
 #include "scenes/common/masks.h"
 #include "scenes/kit/theme.h"
 #include "scenes/screens/screen_builders.h"
+#include "scenes/services/service_panels.h"
 
 namespace scenes {
 namespace {
@@ -53,6 +54,7 @@ constexpr Builder kBuilders[] = {
     // Ads, quests and other rewards.
 
     // Settings, friends and the tutorial.
+    BuildServicePanels,
 
     // Last, so that a forced update covers every other dialog.
     BuildGeneralPopup,

@@ -143,7 +143,9 @@ TEST_F(CloudSaveTest, TheRegistrySurvivesADamagedFileAndAFailedWrite) {
   std::filesystem::create_directory(obstacle);
   game.Away(1);
   std::filesystem::remove(obstacle);
-  game.Restart();
+  Prefs().Flush();
+  game.Kill();
+  game.Start();
   EXPECT_THAT(RemoteSave::Instance()->Registry().saveKeyData().floatKey,
               testing::ElementsAre("TimeSinceStart", "new_name", "newer_name"));
 }

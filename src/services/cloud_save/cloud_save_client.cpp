@@ -1,7 +1,7 @@
 #include "services/cloud_save/cloud_save_client.h"
 
-#include "engine/app.h"
 #include "engine/core/log.h"
+#include "engine/core/state.h"
 #include "platform/nrbf/nrbf.h"
 #include "platform/prefs/key_value_store.h"
 
@@ -29,8 +29,8 @@ void WriteBack(const Pairs& pairs, Setter set) {
 
 void CloudSaveClient::Awake() {
   registry_.LoadSaveData();
-  // After every component's own notice, in which it may write a key for the first time.
-  App::Current().OnLeft.Add(this, [this] { registry_.SaveKeyData(); });
+  // A value that outlived a crash without its name would be missing from every later backup.
+  platform::Prefs().AddBeforeFlush(Callback<>(this, [this] { registry_.SaveKeyData(); }));
 }
 
 void CloudSaveClient::UploadSave(SaveCallback saveCallback) {

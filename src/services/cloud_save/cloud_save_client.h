@@ -19,7 +19,7 @@ class CloudSaveClient : public engine::Component {
 
   static constexpr char saveFileName[] = "game.sav";
 
-  // Loads the registry, and has it written whenever the game goes to the background or quits.
+  // Loads the registry, and has it written with every flush of the saved values.
   void Awake() override;
 
   // Whatever is only in memory has to be written to the saved values first.
