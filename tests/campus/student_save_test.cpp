@@ -1,0 +1,83 @@
+#include <fstream>
+
+#include "campus/live_campus_fixture.h"
+#include "campus/students/student_save_file.h"
+#include "platform/prefs/key_value_store.h"
+#include "services/login/login.h"
+
+namespace campus {
+namespace {
+
+class StudentSaveTest : public LiveCampusTest {
+ protected:
+  // Three students hold a place, and the first of them has just sat down to its exam.
+  void StartWithAnExam() {
+    StartEmpty();
+    for (int i = 0; i < 3; ++i) Arrive();
+    ASSERT_TRUE(game.Until([] { return CountIn(Step::ClassTeacherCheck) == 1; }, 120));
+  }
+  static int RestoredExams() { return CountIn(Step::ClassTeacherCheck); }
+};
+
+TEST_F(StudentSaveTest, ARestartRefillsTheDormitoryAndResumesTheExam) {
+  StartWithAnExam();
+  const engine::DateTime began = StudentSave::studentSaveData().progressBarInfos.at(0).progressStartTime;
+  const std::filesystem::path file = StudentSave::StudentSaveFilePath();
+  game.Quit();
+  std::ofstream(file) << "damaged, so that the copy is read";
+
+  StartEmpty();
+  EXPECT_EQ(Students().domitoryStudentsCount(), 3);
+  ASSERT_EQ(RestoredExams(), 1);
+  EXPECT_EQ(StudentSave::studentSaveData().progressBarInfos.at(0).progressStartTime, began);
+
+  game.Quit();
+  game.clock().Advance(60);
+  StartEmpty();
+  game.Step();
+  EXPECT_EQ(exams.size(), 1u) << "it ended while the game was closed";
+}
+
+TEST_F(StudentSaveTest, AnExamThatWasSavedAndThenPaidIsNotPaidAgain) {
+  const std::vector<std::pair<const char*, std::function<void()>>> interruptions{
+      {"reload", [this] { ReloadScene(); }},
+      {"crash", [this] {
+         platform::Prefs().Flush();
+         game.Kill();
+         StartEmpty();
+       }}};
+  StartEmpty();
+  for (const auto& [name, interrupt] : interruptions) {
+    SCOPED_TRACE(name);
+    exams.clear();
+    ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
+    game.Away(1);
+    ASSERT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
+    interrupt();
+    game.Wait(30);
+    EXPECT_EQ(exams.size(), 1u);
+  }
+}
+
+TEST_F(StudentSaveTest, AReloadTakesTheRunningExamsOutOfTheRecord) {
+  StartWithAnExam();
+  ReloadScene();
+  EXPECT_TRUE(StudentSave::studentSaveData().progressBarInfos.empty());
+}
+
+TEST_F(StudentSaveTest, EntriesThatNoLongerFitDoNotStopTheRestore) {
+  StartEmpty();
+  const engine::DateTime tomorrow = services::Login::GetRealDateTime().AddSeconds(86400);
+  // An empty entry, a classroom that is not built, and two exams for the one teacher.
+  WriteStudentSaveFile({100, {{0, {}}, {5, {}}, {1, tomorrow}, {1, {}}}});
+  ReloadScene();
+
+  EXPECT_EQ(Students().domitoryStudentsCount(), Parking::kBedsPerLevel);
+  EXPECT_EQ(RestoredExams(), 1);
+  EXPECT_EQ(StudentSave::studentSaveData().progressBarInfos.size(), 3u);
+  EXPECT_TRUE(Empties());
+  EXPECT_EQ(exams.size(), Parking::kBedsPerLevel - 1u);
+}
+
+}  // namespace
+}  // namespace campus
