@@ -15,6 +15,7 @@
 #include "scenes/common/general_popup.h"
 #include "scenes/common/lesson_icons.h"
 #include "scenes/common/masks.h"
+#include "scenes/common/snowfall.h"
 #include "scenes/kit/theme.h"
 #include "scenes/screens/screen_builders.h"
 #include "scenes/services/service_panels.h"
@@ -31,6 +32,7 @@ constexpr Builder kBuilders[] = {
     BuildMasks,
     BuildFlyIns,
     BuildLessonIcons,
+    BuildSnowfall,
 
     // The campus.
     BuildCampus,

@@ -106,7 +106,7 @@ TEST_F(StartupTest, TheNetworkErrorSpeaksTheDevicesLanguage) {
   game.options.device.language = platform::DeviceLanguage::German;
   Play(R"(
     language English
-    fail backend.server_time
+    fail backend.time
     launch
     until NetworkError
     expect NetworkErrorText "Bitte überprüfen Sie Ihr Netzwerk!"

@@ -8,6 +8,7 @@
 #include "engine/draw/picture.h"
 #include "engine/scene/scenes.h"
 #include "foundation/text/number_format.h"
+#include "engine/world/camera.h"
 #include "platform/prefs/key_value_store.h"
 #include "playtest/playthrough.h"
 #include "playtest/sight.h"
@@ -58,6 +59,18 @@ void ExpectText(Playthrough& play, const Words& words) {
   ExpectValue(play, words, [&] {
     const Node* node = FindShown(words[0]);
     return node ? TextOf(*node) : std::nullopt;
+  });
+}
+
+void ExpectViewEdge(Playthrough& play, const Words& words) {
+  ExpectValue(play, words, [&]() -> std::optional<std::string> {
+    const engine::Rect view = engine::Camera::Main()->ViewRect();
+    const std::pair<const char*, float> edges[] = {
+        {"left", view.min.x}, {"right", view.max.x}, {"bottom", view.min.y}, {"top", view.max.y}};
+    for (const auto& [name, edge] : edges) {
+      if (words[0] == name) return foundation::FormatNumber(edge, "0.0");
+    }
+    throw ScriptError("the view has no edge " + words[0]);
   });
 }
 
@@ -155,6 +168,7 @@ constexpr Verb kVerbs[] = {
     {"covered NODE", "it is visible but cannot be tapped", ExpectCovered},
     {"expect NODE [OPERATOR] TEXT", "its text; the operators are = != < <= > >= has", ExpectText},
     {"saved KEY [OPERATOR] VALUE", "a saved value", ExpectSaved},
+    {"view EDGE [OPERATOR] VALUE", "where the camera's left, right, top or bottom edge is", ExpectViewEdge},
     {"unsaved KEY", "there is no such saved value", ExpectUnsaved},
     {"event NAME [PARAMETER=VALUE...]", "the analytics event was sent", ExpectEvent},
     {"events COUNT NAME [P=V...]", "it was sent exactly so often", ExpectEventCount},

@@ -11,8 +11,7 @@ using namespace engine;
 
 void BuildGeneralPopup(GameScene& scene) {
   auto& popup = AddPanel<foundation::GeneralPopupPanel>(scene.Canvas(Layer::Popups), "GeneralPopupPanel");
-  // Keeps taps from a panel that is open beneath it. It is oversized because it grows with the rest.
-  AddImage(popup.node(), "Shield", Inset(-2000), {}, kClear);
+  AddShade(popup.node());
   const PanelWindow window = AddWindow(popup.node(), 600);
   popup.Title = window.title;
   popup.CloseBtn = window.close;
