@@ -57,11 +57,14 @@ void AddTrain(Node& stage) {
                                               .sizeOverLifetime = {{0, 0.4f}, {1, 1.2f}},
                                               .worldSpace = true});
   const auto crossing = [&train](float from, float seconds) {
-    return TweenValue(&train, from, kPictureWidth / 2 + 60, seconds, [&train](float x) {
-             train.SetAnchoredPosition({x, kRails + 2});
-           }).SetEase(Ease::Linear);
+    return TweenValue(&train, from, kPictureWidth / 2 + 60, seconds,
+                      [&train](float x) {
+                        train.SetAnchoredPosition({x, kRails + 2});
+                      })
+        .SetEase(Ease::Linear);
   };
-  crossing(-420, 7).OnComplete(&train, [crossing] { crossing(-1100, 11).SetLoops(Tween::kForever); });
+  crossing(-420, 7).OnComplete(&train,
+                               [crossing] { crossing(-1100, 11).SetLoops(Tween::kForever); });
 }
 
 void AddPicture(Node& screen) {
@@ -72,7 +75,7 @@ void AddPicture(Node& screen) {
       .SetLoops(Tween::kForever);
   Sway(AddPiece(stage, "cloud", {-380, 1130}), {70, 0}, 9);
   Sway(AddPiece(stage, "cloud", {440, 990}, 0.8f), {-60, 0}, 7);
-  Sway(AddPiece(stage, "cloud", {330, 1560}, 0.7f), {60, 0}, 8);
+  Sway(AddPiece(stage, "cloud", {330, 1690}, 0.7f), {60, 0}, 8);
   AddPiece(stage, "mountains", {0, kHorizon - 10});
   AddPiece(stage, "sea", {0, kHorizon});
   AddPiece(stage, "school", {0, 610}, 0.95f);
@@ -102,12 +105,14 @@ void AddProgress(Node& screen, foundation::GameLoader& loader) {
 }
 
 void AddNetworkError(Node& screen, foundation::GameLoader& loader) {
-  Node& notice = AddImage(screen, "NetworkError", AtBottom(300, 780, 380), "ui/frames/window").node();
-  AddIcon(notice, "Icon", AtTop(-50, 120, 120), "ui/icons/cloud");
+  Node& notice =
+      AddImage(screen, "NetworkError", AtBottom(256, 780, 380), "ui/frames/window").node();
+  AddIcon(notice, "Icon", AtTop(-50, 120, 120), "ui/icons/globe");
   loader.NetworkErrorObject = notice;
   loader.NetworkErrorText =
       AddLabel(notice, "NetworkErrorText", AcrossTop(80, 120, 48), InkText(38).Wrapped());
-  loader.PlayOnBtn = AddButton(notice, "PlayOnBtn", AtBottom(48, 440, 112), Hue::Green, "loading_play_on");
+  loader.PlayOnBtn =
+      AddButton(notice, "PlayOnBtn", AtBottom(48, 440, 112), Hue::Green, "loading_play_on");
   notice.SetActive(false);
 }
 

@@ -155,9 +155,12 @@ def _draw(sprites, library, inherited, scale):
     for index, (canvas_width, canvas_height) in enumerate(canvases):
         batch = [(sprite, x, y, *size)
                  for sprite, size, (canvas, x, y) in zip(sprites, sizes, places) if canvas == index]
+        # rsvg lets a symbol draw beyond its viewBox, which here would be into its neighbours.
         uses = "".join(
+            f'<clipPath id="cell-{x}-{y}"><rect x="{x}" y="{y}" width="{w}" height="{h}"/></clipPath>'
+            f'<g clip-path="url(#cell-{x}-{y})">'
             f'<use href="#{_element_id(s)}" width="{s.box[2]}" height="{s.box[3]}" '
-            f'transform="translate({x} {y}) scale({w / s.box[2]} {h / s.box[3]})"/>'
+            f'transform="translate({x} {y}) scale({w / s.box[2]} {h / s.box[3]})"/></g>'
             for s, x, y, w, h in batch)
         document = (f'<svg xmlns="{SVG[1:-1]}" width="{canvas_width}" height="{canvas_height}" '
                     f'{attributes}><defs>{library}</defs>{uses}</svg>')
