@@ -69,6 +69,9 @@ void Look(Playthrough& play, const Words& words) {
   const auto camera = foundation::CameraController::Instance();
   camera->curSize = static_cast<float>(words.NumberOr(atPoint ? 2 : 1, camera->curSize));
   camera->mainCamera->orthographicSize = camera->curSize;
+  // Otherwise a glide that is under way would carry the camera off again.
+  camera->StopFollow();
+  camera->MoveTo(target.x, target.y);
   camera->mainCamera->node().SetPosition(camera->GetMoveLimitPositon(target));
   play.game.Step();
 }
