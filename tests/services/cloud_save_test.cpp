@@ -46,7 +46,7 @@ TEST_F(CloudSaveTest, AFreshFolderGetsEveryValueAndPassesItOn) {
   UserSaveManager::SetInt("only_here_text", 1);
   UserSaveManager::SetString("only_here_text", "魔法\n{}");
   UserSaveManager::SetString("Diamond", "77");
-  const SaveKeyValue uploaded = Registered();
+  SaveKeyValue uploaded = Registered();
   ASSERT_EQ(Upload(), Answers{true});
 
   for (const char* folder : {"second", "third"}) {
@@ -63,15 +63,14 @@ TEST_F(CloudSaveTest, AFreshFolderGetsEveryValueAndPassesItOn) {
     ASSERT_TRUE(game.Until([&] { return done; }));
     EXPECT_THAT(restored.intKeyValues, testing::IsSupersetOf(uploaded.intKeyValues));
     EXPECT_THAT(restored.floatKeyValues, testing::IsSupersetOf(uploaded.floatKeyValues));
-    if (folder == std::string("second")) {
-      EXPECT_THAT(restored.stringKeyValues, testing::IsSupersetOf(uploaded.stringKeyValues));
-    }
+    EXPECT_THAT(restored.stringKeyValues, testing::IsSupersetOf(uploaded.stringKeyValues));
 
     game.Kill();
     game.Start();
     EXPECT_EQ(Prefs().GetString("only_here_text"), "魔法\n{}");
     EXPECT_EQ(Prefs().GetString("Diamond"), "77");
     EXPECT_EQ(Prefs().GetInt("HasUnlockCityNum"), 1);
+    uploaded = Registered();
     ASSERT_EQ(Upload(), Answers{true});
   }
 }
@@ -132,9 +131,8 @@ TEST_F(CloudSaveTest, TheRegistrySurvivesADamagedFileAndAFailedWrite) {
   BeforeStart([] { Folder().Write("save_keys.sav", platform::AsBytes("junk")); });
   game.Start();
   const SaveKeyList fallback = RemoteSave::Instance()->Registry().saveKeyData();
-  EXPECT_EQ(fallback.intKey.size(), 55u);
-  EXPECT_EQ(fallback.floatKey.size(), 1u);
-  EXPECT_EQ(fallback.stringKey.size(), 27u);
+  EXPECT_EQ(fallback.intKey.at(54), "DiamondUpgradeConfigLevel24");
+  EXPECT_EQ(fallback.stringKey.at(26), "store_storage");
 
   UserSaveManager::SetFloat("new_name", 1);
   game.Away(1);

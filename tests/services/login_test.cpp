@@ -41,7 +41,7 @@ class LoginTest : public ServicesFixture {
     return game.clock().UtcNow().SecondsSince(Login::GetRealUTCDateTime());
   }
   static bool ShowsNetworkError() {
-    const engine::Node* message = engine::Scenes::Find("NetworkErrorObject");
+    const engine::Node* message = engine::Scenes::Find("NetworkError");
     return message && message->ActiveInHierarchy();
   }
 

@@ -56,8 +56,9 @@ TEST_F(SocialTest, EachNewFriendRaisesTheIncomeForGood) {
     event invite_success count=0 count_add=0 count_all=3
     expect InvitePanel/descContent has "x6%"
     fits InvitePanel
-    tap InvitePanel/CloseBtn
-    gone InvitePanel/Window)");
+    back
+    gone InvitePanel/Window
+    gone ExitPanel/Window)");
   EXPECT_DOUBLE_EQ(campus::ShopBase::GetTotalShopsPerMinProfit(), income * 1.06);
 
   game.Restart();

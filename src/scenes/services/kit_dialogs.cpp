@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/game_config.h"
+#include "foundation/sound/sound_controller.h"
 #include "platform/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
 #include "scenes/layers.h"
@@ -116,6 +117,7 @@ class DialogQueue : public Component {
   void Close(std::string button) {
     const platform::DialogAnswer answer{std::move(button), field_ ? field_->Text() : ""};
     const auto callback = std::move(waiting_.front().answer);
+    foundation::PlaySFX(foundation::SFXType::button);
     waiting_.pop_front();
     open_->Destroy();
     if (!waiting_.empty()) OpenNext();

@@ -1,6 +1,7 @@
 #include "services/social/invite_panel_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,10 @@ using foundation::GameCanvasManager;
 void InvitePanelController::Awake() {
   RegisterInstance();
   content->Get<engine::Canvas>()->SetEnabled(false);
+}
+
+void InvitePanelController::Update() {
+  if (GameCanvasManager::IsPanelOpening(*content) && engine::Input::TakeKey(engine::Key::Back)) Hide();
 }
 
 void InvitePanelController::Show() {

@@ -16,6 +16,9 @@ class InvitePanelController : public engine::Component,
       "=</color><sprite=0><color=#FFA52F>x{2}%</color>";
 
   void Awake() override;
+  // The hub does not know this panel, so it takes the back key itself, ahead of the exit dialog.
+  void Update() override;
+  int ExecutionOrder() const override { return -1; }
 
   void Show();
   void Hide();
