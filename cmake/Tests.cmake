@@ -21,7 +21,7 @@ function(pellmoor_tests folder)
     TEST_PREFIX ${folder}. PROPERTIES TIMEOUT 900)
 endfunction()
 
-pellmoor_tests(engine engine)
+pellmoor_tests(engine engine PkgConfig::SDL)
 pellmoor_tests(platform platform PkgConfig::SQLITE)
 foreach(folder foundation services campus store rewards screens scenes app devtools)
   pellmoor_tests(${folder} test_support)

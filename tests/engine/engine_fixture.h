@@ -18,6 +18,9 @@ class EngineFixture : public testing::Test {
  protected:
   static constexpr double kFrameSeconds = 1.0 / 60;
 
+  explicit EngineFixture(std::filesystem::path assets = {})
+      : app({.clock = clock, .screenSize = {470, 800}, .assets = std::move(assets)}) {}
+
   void TearDown() override { EXPECT_THAT(EscapedErrors(), testing::IsEmpty()); }
 
   void Step(int frames = 1) {
@@ -30,13 +33,14 @@ class EngineFixture : public testing::Test {
   // The trace so far as one line; it starts over afterwards.
   std::string TakeTrace() {
     std::string line;
-    for (const std::string& entry : std::exchange(trace, {})) line += (line.empty() ? "" : " ") + entry;
+    for (const std::string& entry : std::exchange(trace, {}))
+      line += (line.empty() ? "" : " ") + entry;
     return line;
   }
 
   std::vector<std::string> trace;
   std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
-  App app{{.clock = clock, .screenSize = {470, 800}}};
+  App app;
 };
 
 }  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/core/random.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/picture.h"
+#include "engine/draw/sprite_library.h"
+#include "engine/engine_fixture.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Rect kScreen{{0, 0}, {200, 200}};
+
+class DrawTest : public EngineFixture {
+ protected:
+  DrawTest() { Begin(); }
+
+  void Begin() {
+    list.Begin(kScreen.Size(), kBlack);
+    list.SetArtScale(1);
+  }
+  // With y up, like the list.
+  Pixel At(int x, int y) const { return RenderPicture(list).At(x, 199 - y); }
+  bool IsPainted(int x, int y) const { return At(x, y) != Pixel::From(kBlack); }
+
+  DrawList list;
+  const Sprite coin{"ui/icons/coin"};
+  // A white nine-slice with round corners.
+  const Sprite round{"ui/frames/round"};
+};
+
+TEST_F(DrawTest, AMissingPictureOrIndexIsFatalAndNamed) {
+  EXPECT_FALSE(Sprite::Exists("ui/icons/none"));
+  EXPECT_THAT([] { Sprite("ui/icons/none"); },
+              testing::ThrowsMessage<FatalError>(testing::HasSubstr("ui/icons/none")));
+  EXPECT_THAT([] { SpriteLibrary("/nowhere"); },
+              testing::ThrowsMessage<FatalError>(testing::HasSubstr("/nowhere/index.txt")));
+}
+
+TEST_F(DrawTest, ANineSliceKeepsItsCornersAndShowsNoSeamsAtAnyResolution) {
+  for (const float scale : {0.6f, 1.0f, 1.5f}) {
+    Begin();
+    list.SetArtScale(scale);
+    list.AddSprite(round, {}, {{0.3f, 0.3f}, {199.6f, 199.6f}}, kWhite.WithAlpha(0.5f));
+    const Bitmap picture = RenderPicture(list);
+    EXPECT_EQ(picture.At(2, 2).r, 0);
+    for (int i = 14; i < 186; ++i) {
+      ASSERT_NEAR(picture.At(i, i).r, 128, 2) << i << " at scale " << scale;
+    }
+  }
+}
+
+TEST_F(DrawTest, FillsPaintTheirShareFromTheirSide) {
+  // Clockwise from the upper right quarter.
+  const std::array<Vec2, 4> quarters{{{150, 150}, {150, 50}, {50, 50}, {50, 150}}};
+  const std::pair<Look, std::string> cases[] = {
+      {{.fillAmount = 0.5f}, "..##"},
+      {{.fillAmount = 0.5f, .flipX = true}, "##.."},
+      {{.fillAmount = 0.5f, .fillMethod = FillMethod::BottomToTop}, ".##."},
+      {{.fillAmount = 0.25f, .fillMethod = FillMethod::Clockwise}, "#..."},
+      {{.fillAmount = 0.75f, .fillMethod = FillMethod::Clockwise}, "###."},
+      {{.fillAmount = 0}, "...."}};
+  for (const auto& [look, expected] : cases) {
+    Begin();
+    list.AddSprite(round, {}, kScreen, kWhite, look);
+    std::string painted;
+    for (const auto [x, y] : quarters) painted += IsPainted(x, y) ? '#' : '.';
+    EXPECT_EQ(painted, expected);
+  }
+}
+
+TEST_F(DrawTest, GreyTakesTheColourOutAndTilesRepeatFromTheirOffset) {
+  list.AddSprite(coin, {}, kScreen, kWhite, {.grey = true});
+  const Pixel grey = At(100, 100);
+  EXPECT_TRUE(grey.r > 0 && grey.r == grey.g && grey.g == grey.b);
+
+  Begin();
+  const float tileScale = 50 / coin.Size().x;
+  list.AddSprite(coin, {}, kScreen, kWhite,
+                 {.tiled = true, .tileOffset = {25, 0}, .sliceScale = tileScale});
+  EXPECT_TRUE(IsPainted(1, 25) && IsPainted(50, 25) && IsPainted(198, 175));
+  EXPECT_FALSE(IsPainted(25, 50));
+}
+
+TEST_F(DrawTest, NestedClipsCutTurnedShapesWithoutCostingDrawCalls) {
+  list.PushClip({{0, 0}, {120, 200}});
+  list.PushClip({{80, 50}, {200, 150}});
+  list.AddSprite({}, Affine::From({100, 100}, {1, 1}, 30), Rect::Around({}, {400, 400}), kRed);
+  list.PopClip();
+  list.PopClip();
+  EXPECT_NEAR(list.Overdraw(), 0.1f, 1e-4f);
+  list.AddSprite({}, {}, {{150, 0}, {200, 20}}, kBlue);
+  EXPECT_EQ(At(100, 100), Pixel::From(kRed));
+  EXPECT_EQ(At(160, 10), Pixel::From(kBlue));
+  EXPECT_EQ(list.DrawCalls(), 1);
+}
+
+TEST_F(DrawTest, ShapesShareABatchUnlessThatWouldChangeWhatIsOnTop) {
+  for (const float x : {0.0f, 70.0f, 140.0f}) {
+    list.AddSprite({}, {}, {{x, 0}, {x + 50, 50}}, kRed);
+    list.AddSprite(coin, {}, {{x, 0}, {x + 50, 50}}, kWhite);
+  }
+  EXPECT_EQ(list.DrawCalls(), 2);
+  EXPECT_NE(At(165, 25), Pixel::From(kRed));
+
+  list.AddSprite({}, {}, {{20, 20}, {30, 30}}, kBlue);
+  EXPECT_EQ(list.DrawCalls(), 3);
+  EXPECT_EQ(At(25, 25), Pixel::From(kBlue));
+}
+
+class ParticleTest : public EngineFixture {
+ protected:
+  Node& node = Scenes::Root().AddChild();
+};
+
+TEST_F(ParticleTest, BurstsFireOnceReachChildrenAndLeaveTheGamesChanceAlone) {
+  auto& parent = node.Add<ParticleSystem>(ParticleSettings{.bursts = {{0, 17}, {0.5f, 3}}});
+  auto& child = node.AddChild().Add<ParticleSystem>(ParticleSettings{.bursts = {{0, 5}}});
+  RandomStream untouched = Random::Stream();
+  parent.Play();
+  Pass(0.2);
+  EXPECT_EQ(parent.ParticleCount(), 17);
+  EXPECT_EQ(child.ParticleCount(), 5);
+  Pass(0.5);
+  EXPECT_EQ(parent.ParticleCount(), 20);
+  Pass(1);
+  EXPECT_FALSE(parent.IsPlaying());
+  EXPECT_EQ(Random::Stream().Next(), untouched.Next());
+}
+
+TEST_F(ParticleTest, ALoopKeepsItsRateUntilStoppedAndAHiddenSystemForgetsItsParticles) {
+  auto& smoke = node.Add<ParticleSystem>(ParticleSettings{.duration = 0.25f,
+                                                          .loop = true,
+                                                          .playOnEnable = true,
+                                                          .ratePerSecond = 10,
+                                                          .lifetime = {9, 9}});
+  Pass(2.05);
+  smoke.Stop();
+  Pass(1);
+  EXPECT_EQ(smoke.ParticleCount(), 20);
+  node.SetActive(false);
+  EXPECT_FALSE(smoke.IsPlaying());
+}
+
+}  // namespace
+}  // namespace engine
