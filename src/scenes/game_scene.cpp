@@ -48,6 +48,7 @@ constexpr Builder kBuilders[] = {
 
     // Cities and research.
     BuildCityMap,
+    BuildVoyage,
     BuildCityTransition,
     BuildResearchPanel,
 
