@@ -13,6 +13,7 @@
 #include "platform/files/log_file.h"
 #include "platform/game_service/local_game_service.h"
 #include "platform/prefs/sqlite_key_value_store.h"
+#include "platform/purchasing/sandbox_purchasing.h"
 #include "platform/rating/dialog_rate_prompt.h"
 #include "platform/social/local_social_client.h"
 #include "platform/time/sntp_client.h"
@@ -61,6 +62,7 @@ void InstallDesktopServices(engine::App& app, const DesktopOptions& options) {
   Install<AnalyticsClient, FileAnalyticsClient>(calls, folder);
   Install<NativePlugins, FileNativePlugins>(calls, folder);
   Install<RatePrompt, DialogRatePrompt>();
+  Install<PurchasingService, SandboxPurchasing>(calls, folder);
 }
 
 void ReportDamagedSave() {

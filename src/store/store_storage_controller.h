@@ -65,6 +65,7 @@ class StoreStorageController : public foundation::StorageControllerBase,
   bool GetIsOldUserPiggyBankDataGiveBack() const;
 
  private:
+  // The values are saved.
   enum class Status { Hidden, Shown, HiddenForever };
 
   Status StatusOf(const std::string& storeItemId) const;

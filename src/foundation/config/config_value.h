@@ -47,6 +47,14 @@ class ConfigValue {
   T Get(std::string_view member, T fallback = {}) const {
     return Has(member) ? (*this)[member].template As<T>() : std::move(fallback);
   }
+  // What `read` makes of each element of an array that may be left out.
+  template <class Record>
+  std::vector<Record> GetRecords(std::string_view member, Record (*read)(const ConfigValue&)) const {
+    std::vector<Record> records;
+    if (!Has(member)) return records;
+    for (const ConfigValue& item : (*this)[member].Items()) records.push_back(read(item));
+    return records;
+  }
 
   const Json& json() const { return *json_; }
   // For the reader's own checks: Fail("must not be empty").

@@ -32,10 +32,8 @@ class MagicCard : public engine::Component {
   // Takes the other tile's place and scale, and which of its parts are shown.
   void CopyFrom(const MagicCard& from);
 
-  void Awake() override { HideCardCount(); }
-
   engine::Handle<engine::Image> Back;
-  engine::Handle<engine::Image> Front;
+  engine::Handle<engine::Node> Front;
   engine::Handle<engine::Label> Title;
   engine::Handle<engine::Label> Level;
   engine::Handle<engine::Label> Bonus;
@@ -48,6 +46,7 @@ class MagicCard : public engine::Component {
   engine::Handle<engine::Image> Light1;
   engine::Handle<engine::Image> Light2;
   engine::Handle<engine::Image> BonusImage;
+  // It starts hidden.
   engine::Handle<engine::Label> CardCount;
   engine::Handle<foundation::UIUpgradeAnim> uIUpgradeAnim;
   // Holds the level and the bar.

@@ -53,7 +53,7 @@ class PackageItemPanel : public engine::Component {
   engine::Handle<OpenCardController> openCardController;
 
  private:
-  void Present(const PackageItem& item, int copiesLeftOut);
+  void Present(const PackageItem& item, bool beforeDraw);
   void ShowPicture(PackageItem::PackageItemType type);
   void ShowOnlyDesc(const engine::Label* desc);
   void FillUpgradePanel(const Card& card, int fakeCardNum);

@@ -15,6 +15,7 @@ class Card {
  public:
   using CardType = campus::CardType;
   enum class CardQuality { Blue, Purple, Gold };
+  static constexpr int kTypeCount = static_cast<int>(CardType::MagicShopIncome) + 1;
 
   // Throws a ConfigError.
   Card(const CardConfig& config, int classroomIndex);

@@ -48,7 +48,6 @@ class CardController {
   std::map<std::string, const Card*> idToCards_;
   // By lesson index. The campus asks for bonuses every frame, and this spares it forming an id.
   std::map<Card::CardType, std::vector<const Card*>> typeCards_;
-  std::map<Card::CardQuality, std::vector<const Card*>> qualityCards_;
 };
 
 }  // namespace store

@@ -37,6 +37,8 @@ class CardAnimationController : public engine::Component,
  private:
   engine::Routine Fly(std::vector<GameItem> items, engine::Vec2 start,
                       engine::Handle<engine::Node> target);
+  void Launch(engine::Vec2 start, engine::Node& target, GameItem::GameItemType type, bool isFirst);
+  void LaunchDiamonds(engine::Vec2 start, engine::Node& target);
   engine::Vec2 Scatter(engine::Vec2 point) const;
   CardAnimation& popCard();
   void pushCard(CardAnimation& card);

@@ -6,10 +6,10 @@
 
 #include "engine/core/state.h"
 #include "foundation/hub/panel_controller_base.h"
+#include "store/items/store_item.h"
 
 namespace store {
 
-class StoreItem;
 class StorePanel;
 class StorePanelItem;
 
@@ -31,6 +31,8 @@ class StorePanelController : public foundation::PanelControllerBase,
   engine::Handle<StorePanel> storePanel;
 
  private:
+  // Answers how many it added.
+  int ListShownItems(StoreItem::StoreItemType type);
   void InitEntry(StorePanelItem& entry, const StoreItem& item);
 
   // The item of each entry.

@@ -49,7 +49,8 @@ class BuySuccessPanel : public engine::Component, public engine::Singleton<BuySu
   engine::Handle<engine::Label> CoinDesc;
 
  private:
-  void Appear(engine::Callback<> closeEvent);
+  void SetCloseEvent(engine::Callback<> closeEvent);
+  void ShowDiamonds(const std::string& packId, double diamonds);
   void ShowPicture(const std::string& storeItemId);
   void FlyToCounter(const StoreItem& pack);
 

@@ -100,7 +100,7 @@ class OpenCardController : public engine::Component, public engine::Singleton<Op
 
  private:
   float Hurried(float seconds) const { return isSkip_ ? seconds / skipSpeedMultifier : seconds; }
-  void ShowListAlone(bool alone);
+  void SetFinished(bool finished);
   engine::Node& getTargetCardPosition();
   void ClearCardMoved();
   void NextCard();
