@@ -13,6 +13,12 @@
 #include "campus/research/diamond_upgrade_panel_controller.h"
 
 // store/
+#include "store/card_views/magic_card_panel.h"
+#include "store/card_views/magic_card_panel_controller.h"
+#include "store/offers/package_panel.h"
+#include "store/offers/piggy_bank_panel.h"
+#include "store/screen/store_panel.h"
+#include "store/screen/store_panel_controller.h"
 
 // rewards/
 
@@ -65,7 +71,9 @@ void PanelRoster::HandOverViews([[maybe_unused]] GameCanvasManager& hub) {
   // Station
   screens::TrainPanelController::Instance()->trainPanel = hub.View<screens::TrainPanel>();
   // Store
+  store::StorePanelController::Instance()->storePanel = hub.View<store::StorePanel>();
   // Card collection
+  store::MagicCardPanelController::Instance()->magicCardPanel = hub.View<store::MagicCardPanel>();
 }
 
 std::vector<Handle<Component>> PanelRoster::ModalViews(GameCanvasManager& hub) {
@@ -92,7 +100,9 @@ std::vector<Handle<Component>> PanelRoster::ModalViews(GameCanvasManager& hub) {
       // Gates
       &hub.View<screens::PortalPanel>(),
       // Store
+      &hub.View<store::StorePanel>(),
       // Card collection
+      &hub.View<store::MagicCardPanel>(),
       // General popup
       &hub.View<foundation::GeneralPopupPanel>(),
   };
@@ -131,9 +141,15 @@ void PanelRoster::StartControllers() {
   // Lesson bonus list
   screens::LessonBounsItemPanel::Instance()->OnGameSceneStart();
   // Store
+  store::StorePanelController::Instance()->OnGameSceneStart();
   // Card collection
+  store::MagicCardPanelController::Instance()->OnGameSceneStart();
   // Packages: newbie, then legendary
+  store::PackagePanel::GetInstance(store::PackageType::newbie)->OnGameSceneStart();
+  store::PackagePanel::GetInstance(store::PackageType::legendary)->OnGameSceneStart();
   // Piggy banks: purple, then yellow
+  store::PiggyBankPanel::GetInstance(store::PiggyBankType::purple)->OnGameSceneStart();
+  store::PiggyBankPanel::GetInstance(store::PiggyBankType::yellow)->OnGameSceneStart();
   // General popup and forced update
   foundation::GeneralPopupPanel::Instance()->OnGameSceneStart();
   services::ForceUpdateController::Instance()->OnGameSceneStart();
@@ -158,9 +174,15 @@ void PanelRoster::HideAllPanels() {
   // Income boost
   // Offline earnings, through its close button so that it pays
   // Store
+  store::StorePanelController::Instance()->Hide();
   // Card collection
+  store::MagicCardPanelController::Instance()->Hide();
   // Packages, without animation: newbie, then legendary
+  store::PackagePanel::GetInstance(store::PackageType::newbie)->CloseWithoutAnim();
+  store::PackagePanel::GetInstance(store::PackageType::legendary)->CloseWithoutAnim();
   // Piggy banks, without animation: purple, then yellow
+  store::PiggyBankPanel::GetInstance(store::PiggyBankType::purple)->CloseWithoutAnim();
+  store::PiggyBankPanel::GetInstance(store::PiggyBankType::yellow)->CloseWithoutAnim();
 }
 
 }  // namespace app

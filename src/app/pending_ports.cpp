@@ -5,46 +5,22 @@
 #include "campus/ports.h"
 #include "foundation/ports.h"
 #include "services/ports.h"
+#include "store/ports.h"
 
 namespace app {
 
 using namespace engine;
 
 void WirePendingPorts() {
-  // From store/
-
-  {
-    struct Neutral : foundation::StorePort {
-      void RegisterStorage(foundation::StorageManager&) override {}
-      void InitStoreConfig(const foundation::Json&) override {}
-      void InitCardConfig(const foundation::Json&) override {}
-      void InitStoreData() override {}
-    };
-    Wire<foundation::StorePort, Neutral>();
-  }
-
-  {
-    struct Neutral : campus::CardBonusPort {
-      double GetBonus(campus::CardType type, int) const override {
-        return type >= campus::CardType::SpecialStudent && type <= campus::CardType::ShipAdEffect
-                   ? 0
-                   : 1;
-      }
-    };
-    Wire<campus::CardBonusPort, Neutral>();
-  }
-
-  {
-    struct Neutral : campus::UnlockRewardPort {
-      void UnlockLesson(Vec2) override {}
-      void UnlockCity() override {}
-      void PlayCardChangeCity() override {}
-      void BeginPakcageCountDown() override {}
-    };
-    Wire<campus::UnlockRewardPort, Neutral>();
-  }
-
   // From rewards/
+
+  {
+    struct Neutral : store::AdPort {
+      bool IsRewardReady() override { return false; }
+      void PlayRewardVideo(store::RewardCallbacks) override {}
+    };
+    Wire<store::AdPort, Neutral>();
+  }
 
   {
     struct Neutral : foundation::AdsPort {
@@ -98,6 +74,13 @@ void WirePendingPorts() {
   }
 
   // From screens/
+
+  {
+    struct Neutral : store::TutorialPort {
+      bool StepStore_IsRunning() override { return false; }
+    };
+    Wire<store::TutorialPort, Neutral>();
+  }
 
   {
     struct Neutral : foundation::SoundSwitchesPort {

@@ -16,6 +16,8 @@
 #include "services/support/mail.h"
 #include "services/support/rate_controller.h"
 #include "services/update/force_update_controller.h"
+#include "store/card_views/magic_card_panel_controller.h"
+#include "store/screen/store_panel_controller.h"
 
 namespace app {
 namespace {
@@ -48,13 +50,15 @@ std::vector<Template> StartupObjects() {
 
       // Online services.
       ObjectOf<services::RemoteConfigManager, services::ForceUpdateController,
-               services::PlayFabClient::UserData, services::FacebookManager, services::MailController, services::RateController>("OnlineServices"),
+               services::PlayFabClient::UserData, services::FacebookManager,
+               services::MailController, services::RateController>("OnlineServices"),
       BuildAnalytics, ObjectOf<services::GameTimeHelper>("GameTimeHelper"),
 
       // Cities.
       ObjectOf<campus::CityPanel2Controller>("CityPanel2Controller"),
 
       // The store and the cards.
+      ObjectOf<store::StorePanelController, store::MagicCardPanelController>("StoreScreens"),
 
       // Ads and rewards.
 

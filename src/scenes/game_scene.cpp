@@ -19,6 +19,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/screens/screen_builders.h"
 #include "scenes/services/service_panels.h"
+#include "scenes/store/store_builders.h"
 
 namespace scenes {
 namespace {
@@ -53,6 +54,14 @@ constexpr Builder kBuilders[] = {
     BuildResearchPanel,
 
     // The store and the cards.
+    BuildStoreSprites,
+    BuildStorePanel,
+    BuildCardCollection,
+    BuildPackagePanels,
+    BuildPiggyBankPanels,
+    BuildPiggyBankFlights,
+    BuildPurchaseResults,
+    BuildCardShow,
 
     // Ads, quests and other rewards.
 

@@ -3,6 +3,7 @@
 #include "campus/ports.h"
 #include "foundation/ports.h"
 #include "services/ports.h"
+#include "store/ports.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void WirePorts() {
   foundation::RequirePorts();
   services::RequirePorts();
   campus::RequirePorts();
+  store::RequirePorts();
 }
 
 }  // namespace app
