@@ -4,6 +4,7 @@
 #include "campus/pedestrians/wander_person_manager.h"
 #include "campus/students/student.h"
 #include "campus/students/student_manager.h"
+#include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "foundation/widgets/money_show.h"
 #include "scenes/campus/districts.h"
@@ -18,7 +19,8 @@ constexpr int kWalkingLooks = 12;
 constexpr int kFlyingLooks = 3;
 constexpr int kTownsfolkLooks = 6;
 // World units a second.
-constexpr float kStudentSpeed = 3;
+constexpr float kSlowestStudentSpeed = 2.9f;
+constexpr float kFastestStudentSpeed = 3.7f;
 constexpr float kPedestrianSpeed = 1.1f;
 
 std::vector<Sprite> Looks(std::string_view stem, int count, std::string_view ending = {}) {
@@ -34,11 +36,12 @@ void FillStudent(Node& node) {
   auto& student = node.Add<campus::Student>();
   // An exam takes exactly the time that the panels show.
   student.cheatMultify = 1;
-  student._moveSpeed = kStudentSpeed;
+  // Each has a pace of its own, so that a trainload spreads out along the way.
+  student._moveSpeed = Random::Range(kSlowestStudentSpeed, kFastestStudentSpeed);
   Node& figure = node.AddChild("Figure");
   student.studentTransform = &figure;
   student.spriteRenderer = &figure.Add<SpriteRenderer>();
-  student.angryObject = &AddSprite(node, "Anger", "effects/anger", {0, 0.8f}, kAirLayer).node();
+  student.angryObject = &AddSprite(node, "Anger", "effects/anger", {0, 0.9f}, kAirLayer).node();
 
   Node& bar = AddSprite(node, "progressBar", "effects/bar_back", {0, -0.18f}, kAirLayer).node();
   auto& fill = bar.Add<SpriteRenderer>(WorldSprite("effects/bar_fill"), kAirLayer);

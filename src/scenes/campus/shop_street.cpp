@@ -25,10 +25,11 @@ Node& AddAward(Node& shop, std::string name, std::string_view icon) {
 
 campus::ShopController& BuildShop(Node& street, int number, Vec2 at) {
   const std::string suffix = std::to_string(number);
-  SpriteRenderer& front = AddSprite(street, "Shop" + suffix, "town/shop" + suffix, at);
-  Node& node = front.node();
+  Node& node = AddSprite(street, "Shop" + suffix, "town/shop" + suffix, at).node();
   auto& shop = node.Add<campus::ShopController>();
-  shop.shopSpriteRenderer = &front;
+  // Only the window goes dark, so that the street stays cheerful while the shops wait.
+  shop.shopSpriteRenderer =
+      &node.Add<SpriteRenderer>(WorldSprite("town/shop" + suffix + "_window"));
   shop.clickAreaManager = &AddTapArea(node, {{-1.2f, 0}, {1.2f, 3}});
   shop.coinObject = &AddAward(node, "Coin", "effects/coin");
   shop.diamondObject = &AddAward(node, "Diamond", "effects/gem");
