@@ -43,7 +43,7 @@ namespace app {
 using namespace engine;
 using foundation::GameCanvasManager;
 
-void PanelRoster::HandOverViews([[maybe_unused]] GameCanvasManager& hub) {
+void PanelRoster::HandOverViews(GameCanvasManager& hub) {
   // Exit dialog
   screens::ExitController::Instance()->exitPanel = hub.View<screens::ExitPanel>();
   // No-ad dialog

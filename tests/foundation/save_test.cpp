@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "campus/wallet/wallet.h"
 #include "foundation/hub/game_canvas_manager.h"
 #include "foundation/save/saved_value.h"
 #include "foundation/save/storage_controller_base.h"
@@ -38,8 +39,7 @@ TEST_F(SaveTest, ADamagedValueIsSetAsideAndReadsAsAbsent) {
   game.Start();
   const std::function<bool()> readsAsAbsent[] = {
       [] { return ReadSavedDouble("value", 5) == 5; },
-      [] { return ReadSavedInt64("value", 5) == 5; },
-      [] { return ReadSavedInt("value", 5) == 5; },
+      [] { return ReadSavedInt64("value", 5) == 5; }, [] { return ReadSavedInt("value", 5) == 5; },
       [] { return ReadSavedObject("value") == Json::object(); }};
   for (const auto& read : readsAsAbsent) {
     for (const char* text : {"12 coins", "[1]"}) {
@@ -100,12 +100,9 @@ class FlyInTest : public support::GameTest {
 
 TEST_F(FlyInTest, EachRewardIsPaidOnceWhateverCutsTheFlightShort) {
   const std::function<void()> interruptions[] = {
-      [&] { game.Wait(1); },
-      [&] { Claim(), game.Wait(1); },
-      [&] { ReloadScene(); },
-      [&] { game.Away(1); },
-      [&] { game.Restart(); },
-      [&] { Prefs().Flush(), game.Kill(), game.Start(); }};
+      [&] { game.Wait(1); },   [&] { Claim(), game.Wait(1); },
+      [&] { ReloadScene(); },  [&] { game.Away(1); },
+      [&] { game.Restart(); }, [&] { Prefs().Flush(), game.Kill(), game.Start(); }};
   game.Start();
   for (const auto& interrupt : interruptions) {
     Claim();
@@ -126,6 +123,13 @@ TEST_F(FlyInTest, AChainOfFlightsIsPaidToItsEndByAFlush) {
   game.Start();
   EXPECT_EQ(Prefs().GetInt("paid"), 1);
   Play("event receive_reward t=2 m=70");
+}
+
+TEST_F(FlyInTest, FrozenCountersDoNotOutliveTheScene) {
+  game.Start();
+  campus::Wallet::SetFreeze(true);
+  ReloadScene();
+  EXPECT_FALSE(campus::Wallet::freeze());
 }
 
 TEST_F(FlyInTest, TheHubsOwnFlushWaitsForTheLanding) {

@@ -8,6 +8,7 @@
 #include "campus/station/train_controller.h"
 #include "campus/students/student.h"
 #include "campus/wallet/wallet.h"
+#include "engine/scene/scenes.h"
 #include "foundation/ports.h"
 #include "services/ports.h"
 
@@ -62,6 +63,9 @@ void WireCampus() {
   Wire<foundation::CityPort, City>();
   Wire<foundation::GuidedCampusPort, GuidedCampus>();
   Wire<services::ProgressPort, Progress>();
+
+  // A reward that froze the counters may go down with the scene before its coins have taken off.
+  Scenes::OnUnloading().Add(Process(), [] { Wallet::SetFreeze(false); });
 }
 
 }  // namespace app
