@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "campus/areas/area_base.h"
@@ -5,6 +6,8 @@
 #include "campus/cities/city_panel2.h"
 #include "campus/cities/city_panel2_controller.h"
 #include "campus/cities/loading_scene_panel_controller.h"
+#include "campus/cities/outside_city_detail_window.h"
+#include "campus/cities/ship_movement.h"
 #include "campus/economy_fixture.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -25,6 +28,13 @@ struct RewardLog : UnlockRewardPort {
   }
 
   std::vector<std::string> calls;
+};
+
+struct FakeTutorial : TutorialPort {
+  bool Step1_IsFinish() const override { return true; }
+  void SetBlockMask(bool show) override { blocked = show; }
+
+  bool blocked = false;
 };
 
 class CitiesTest : public EconomyTest {
@@ -116,6 +126,20 @@ TEST_F(CitiesTest, ARefusedPaymentLetsPlayGoOn) {
   Play("tap CityPanel2/UnlockBtn\n wait 6\n saved HasUnlockCityNum 2");
 }
 
+TEST_F(CitiesTest, TapsAreBlockedForAsLongAsTheShipSails) {
+  const auto& tutorial = engine::Provide<TutorialPort>(std::make_unique<FakeTutorial>());
+  const ShipMovement& voyage = *ShipMovement::Instance();
+  OutsideCityDetailWindow::Instance()->OnUnlockBtnClick();
+  game.Wait(3.9);
+  EXPECT_TRUE(tutorial.blocked);
+  EXPECT_FALSE(LoadingScenePanelController::isChangeCity());
+
+  game.Wait(0.2);
+  EXPECT_FALSE(tutorial.blocked);
+  EXPECT_TRUE(LoadingScenePanelController::isChangeCity());
+  EXPECT_LT(Distance(voyage.Ship->Position(), voyage.End->Position() - voyage.Bias), 0.01);
+}
+
 TEST_F(CitiesTest, TheMapDragsBetweenTheFirstCityAndTheCurrentOne) {
   RestartInCity(4);
   Cities().Show();
@@ -128,6 +152,15 @@ TEST_F(CitiesTest, TheMapDragsBetweenTheFirstCityAndTheCurrentOne) {
   EXPECT_EQ(Map().map->AnchoredPosition().y, atCurrent);
   Play("repeat 4 drag screen 0 -40 0.2\n wait 1");
   EXPECT_EQ(Map().map->AnchoredPosition().y, Map().maxMapAnchoredPositionY);
+}
+
+TEST_F(CitiesTest, TheCurrentCityStaysInViewWhenTheWindowIsResized) {
+  RestartInCity(10);
+  Play(R"(resize 420x980
+          tap MainPanel/CityBtn
+          resize 720x960
+          tap CityPanel2/City10/BigButton
+          expect CityDetailWindow/Title Cloudcrown)");
 }
 
 TEST_F(CitiesTest, NothingIsForSaleInOrBeyondTheLastCity) {

@@ -43,14 +43,21 @@ void CityPanel2::SetNextCanUnlock(int index) { items.at(index)->SetNextCanUnlock
 void CityPanel2::SetCannotUnlock(int index) { items.at(index)->SetCannotUnlock(); }
 
 void CityPanel2::SetYPos(int index) {
+  scrolledTo_ = index;
+  viewHeight_ = node().Size().y;
   const float firstY = items.front()->node().AnchoredPosition().y;
   const float cityY = items.at(index)->node().AnchoredPosition().y;
-  const float hiddenHeight = map->Size().y - node().Size().y;
+  const float hiddenHeight = map->Size().y - viewHeight_;
   const float target = std::max(maxMapAnchoredPositionY + firstY - cityY, -hiddenHeight);
   minMapAnchoredPositionY_ = target;
   SetAnchoredY(*map, target);
   // The top edge of the screen at that position.
   SetAnchoredY(*cloud, -(hiddenHeight + target));
+}
+
+void CityPanel2::LateUpdate() {
+  if (node().Size().y != viewHeight_) SetYPos(scrolledTo_);
+  ClampMap();
 }
 
 void CityPanel2::ClampMap() {

@@ -41,7 +41,7 @@ class CityPanel2 : public engine::Component {
 
   void Start() override;
   void Update() override;
-  void LateUpdate() override { ClampMap(); }
+  void LateUpdate() override;
 
   engine::Handle<engine::Button> CloseBtn;
   std::vector<engine::Handle<CityPanel2Item>> items;
@@ -62,6 +62,9 @@ class CityPanel2 : public engine::Component {
 
  private:
   float minMapAnchoredPositionY_ = maxMapAnchoredPositionY;
+  // What that limit was worked out for; a resized window needs another.
+  int scrolledTo_ = 0;
+  float viewHeight_ = 0;
   // Negative while the dots show something else than whole paths.
   int redLineNum_ = -1;
   bool isAnimBegin_ = false;

@@ -35,7 +35,7 @@ constexpr float kCloudOverhang = 190;
 
 constexpr Color kSea = Color::Hex(0x4fc3e8);
 // The water round an island, by the city's theme.
-constexpr std::array kShallows{Color::Hex(0xdff4ff, 0.5f), Color::Hex(0x3f9fc4, 0.6f),
+constexpr std::array kShallows{Color::Hex(0xdff4ff, 0.5f), Color::Hex(0x2fa8e6, 0.7f),
                                Color::Hex(0x4fe6d4, 0.6f), Color::Hex(0x8fe3f7, 0.6f),
                                Color::Hex(0x5a6fd8, 0.45f)};
 // One for each stretch of open water, across from the path.
