@@ -34,7 +34,7 @@ struct Counter {
 
 Counter AddCounter(Node& banner, const std::string& name, float left, float width,
                    std::string_view icon, std::string buttonName) {
-  Node& pill = AddPill(banner, name + "Counter", At(left, 26, width, 68));
+  Node& pill = AddPill(banner, name + "Counter", At(left, 26, width, 68), kInk.WithAlpha(0.94f));
   Node& picture = AddIcon(pill, name + "Icon", AtLeft(-12, 82, 82), icon).node();
   Label& amount = AddLabel(pill, name, Inset(72, 0, 70, 0), InkText(36).Colored(kCream));
   // The face is small, so the area that takes the tap reaches beyond it.
@@ -55,7 +55,8 @@ void BuildBanner(GameScene& scene, MainPanel& view) {
   const Counter diamonds = AddCounter(node, "Diamond", 420, 270, "ui/icons/gem", "AddDiamond");
   banner.Diamond = diamonds.amount;
   banner.AddDiamond = diamonds.add;
-  Node& income = AddPill(node, "IncomePill", At(84, 98, 248, 42), kInk.WithAlpha(0.7f));
+  // Unlike the counters it stays under the panels, whose ribbons reach up to it.
+  Node& income = AddPill(view.node(), "IncomePill", At(84, 98, 248, 42), kInk.WithAlpha(0.85f));
   banner.Income = AddLabel(income, "Income", Inset(14, 0, 14, 0), InkText(25).Colored(kMint));
 
   scene.hub->coinAnimation->target = money.icon;
@@ -113,9 +114,9 @@ void BuildOffers(MainPanel& view) {
   // The yellow bank is reached by the arrows of the purple one's panel.
   view.Pig2Btn = AddTile(column, "Pig2Btn", "ui/icons/piggy_gold");
   view.Pig2Btn->SetActive(false);
-  view.Package2Btn = AddTile(column, "Package2Btn", "ui/icons/book", Hue::Blue);
+  view.Package2Btn = AddTile(column, "Package2Btn", "store/goods/package_newbie", Hue::Blue);
   view.Package2TimeText = AddCountdown(view.Package2Btn->node(), "Package2TimeText");
-  view.Package1Btn = AddTile(column, "Package1Btn", "ui/icons/chest", Hue::Plum);
+  view.Package1Btn = AddTile(column, "Package1Btn", "store/goods/package_legendary", Hue::Plum);
   view.Package1TimeText = AddCountdown(view.Package1Btn->node(), "Package1TimeText");
   view.MessageBtn = AddTile(column, "MessageBtn", "ui/icons/mail");
   AddRedDot(view.MessageBtn->node()).SetActive(true);

@@ -1,5 +1,7 @@
 #include "screens/stats/stats_panel.h"
 
+#include <algorithm>
+
 #include "foundation/hub/game_canvas_manager.h"
 #include "scenes/game_scene.h"
 #include "scenes/screens/area_parts.h"
@@ -9,11 +11,28 @@
 namespace scenes {
 using namespace engine;
 
+namespace {
+
+constexpr float kTallestWindow = 1240;
+
+// Keeps the window no taller than its list needs.
+struct FitWindowToList : Component {
+  void OnChildrenChanged() override {
+    const float aroundList = window->Size().y - node().Parent()->Size().y;
+    const float rows = kClassroomRowHeight * static_cast<float>(node().ChildCount());
+    window->SetSize({kWindowWidth, std::min(kTallestWindow, aroundList + rows)});
+  }
+
+  Handle<Node> window;
+};
+
+}  // namespace
+
 void BuildStatsPanel(GameScene& scene) {
   auto& view = AddPanel<screens::StatsPanel>(scene.Canvas(Layer::Panels), "StatsPanel");
   scene.controllers->Add<screens::StatsPanelController>();
   scene.hub->AddView(view);
-  const PanelWindow window = AddWindow(view.node(), 1180);
+  const PanelWindow window = AddWindow(view.node(), kTallestWindow);
   view.Title = window.title;
   view.CloseBtn = window.close;
 
@@ -28,6 +47,7 @@ void BuildStatsPanel(GameScene& scene) {
   const ScrollList list =
       AddScrollArea(window.body, "Classrooms", Inset(0, kTilesTop + kTileHeight + kBlockGap, 0, 0));
   view.layoutGroup = list.content.Add<GridLayout>(Vec2{kBodyWidth, kClassroomRowHeight}, 1);
+  list.content.Add<FitWindowToList>().window = window.frame;
   view.AttributeLessonItemTemplate = FillClassroomRow;
 }
 

@@ -6,7 +6,9 @@
 #include "campus/research/diamond_upgrade_panel_controller.h"
 #include "campus/wallet/wallet.h"
 #include "engine/ui/button.h"
+#include "foundation/hub/game_canvas_manager.h"
 #include "foundation/sound/sound_controller.h"
+#include "foundation/widgets/top_banner.h"
 #include "screens/classroom/lesson_panel_controller.h"
 #include "screens/dormitory/enrollment_panel_controller.h"
 #include "screens/main/main_panel.h"
@@ -14,6 +16,13 @@
 #include "services/analytics/analytics.h"
 #include "services/social/invite_panel_controller.h"
 #include "services/support/feed_back_panel_controller.h"
+#include "store/card_views/magic_card_panel_controller.h"
+#include "store/items/store_item.h"
+#include "store/offers/package_panel.h"
+#include "store/offers/piggy_bank_panel.h"
+#include "store/purchase/store_controller.h"
+#include "store/screen/store_panel_controller.h"
+#include "store/store_data_wrapper.h"
 
 namespace screens {
 using namespace engine;
@@ -25,6 +34,9 @@ namespace {
 
 // The "itemid" of the raw event "T06".
 enum class TracedButton { Store, PiggyBank, Multiplier, Cards, CityMap, Quests };
+
+// By which way the player came to the store, for its reports.
+enum class StoreEntry { CoinCounter, DiamondCounter, StoreButton, Package, PiggyBank };
 
 void PlayOpeningSounds() {
   foundation::PlaySFX(foundation::SFXType::button);
@@ -40,13 +52,49 @@ void Report(std::string_view eventName, TracedButton button) {
       .Send(Platform::UPTrace);
 }
 
+void FinishEnteringStore(StoreEntry entry) {
+  PlayOpeningSounds();
+  store::StoreController::Instance().ReportEnterStore(std::to_string(static_cast<int>(entry)));
+}
+
+// The counters can be tapped over an open panel.
+void OpenStoreFromCounter(StoreEntry entry, std::string_view eventName) {
+  foundation::GameCanvasManager::Instance()->HideAllPanels();
+  store::StorePanelController::Instance()->Show();
+  FinishEnteringStore(entry);
+  Report(eventName);
+}
+
+void OpenPiggyBank(store::PiggyBankType type) {
+  Report("ui_bank_click", TracedButton::PiggyBank);
+  store::PiggyBankPanel::GetInstance(type)->Open();
+  FinishEnteringStore(StoreEntry::PiggyBank);
+}
+
+void OpenPackage(store::PackageType type, std::string_view eventName) {
+  Report(eventName);
+  store::PackagePanel::GetInstance(type)->Open();
+  FinishEnteringStore(StoreEntry::Package);
+  store::StoreDataWrapper::GetPackageStoreItem(type).AddClickCount();
+}
+
 }  // namespace
 
 void MainPanelButtons::AddBtnEvents(MainPanel& view) {
   const std::pair<Button*, void (*)()> handlers[] = {
-      {view.feedbackBtn, OnClickFeedbackBtn},  {view.DiamondUpgradeBtn, OnClickDiamondUpgradeBtn},
-      {view.CityBtn, OnClickCityBtn},          {view.AttributeBtn, OnClickAttributeBtn},
+      {view.feedbackBtn, OnClickFeedbackBtn},
+      {view.DiamondUpgradeBtn, OnClickDiamondUpgradeBtn},
+      {view.CityBtn, OnClickCityBtn},
+      {view.AttributeBtn, OnClickAttributeBtn},
       {view.InviteBtn, OnClickInvitePanelBtn},
+      {view.StoreBtn, OnClickStoreBtn},
+      {view.topBanner->AddCoin, OnClickAddCoinBtn},
+      {view.topBanner->AddDiamond, OnClickAddDiamondBtn},
+      {view.CardBtn, OnClickCardBtn},
+      {view.Pig1Btn, OnClickPig1Btn},
+      {view.Pig2Btn, OnClickPig2Btn},
+      {view.Package1Btn, OnClickPackage1Btn},
+      {view.Package2Btn, OnClickPackage2Btn},
   };
   for (const auto& [button, handler] : handlers) button->onClick.AddUnique(&view, handler);
 }
@@ -77,6 +125,37 @@ void MainPanelButtons::OnClickAttributeBtn() {
 void MainPanelButtons::OnClickInvitePanelBtn() {
   Report("invite_icon_click");
   services::InvitePanelController::Instance()->Show();
+}
+
+void MainPanelButtons::OnClickStoreBtn() {
+  Report("ui_shop_click", TracedButton::Store);
+  store::StorePanelController::Instance()->Show();
+  FinishEnteringStore(StoreEntry::StoreButton);
+}
+
+void MainPanelButtons::OnClickAddCoinBtn() {
+  OpenStoreFromCounter(StoreEntry::CoinCounter, "ui_coin_add_click");
+}
+
+void MainPanelButtons::OnClickAddDiamondBtn() {
+  OpenStoreFromCounter(StoreEntry::DiamondCounter, "ui_gem_add_click");
+}
+
+void MainPanelButtons::OnClickCardBtn() {
+  Report("ui_card_click", TracedButton::Cards);
+  store::MagicCardPanelController::Instance()->Show();
+  PlayOpeningSounds();
+}
+
+void MainPanelButtons::OnClickPig1Btn() { OpenPiggyBank(store::PiggyBankType::purple); }
+void MainPanelButtons::OnClickPig2Btn() { OpenPiggyBank(store::PiggyBankType::yellow); }
+
+void MainPanelButtons::OnClickPackage1Btn() {
+  OpenPackage(store::PackageType::legendary, "legendary_kit_detail_show");
+}
+
+void MainPanelButtons::OnClickPackage2Btn() {
+  OpenPackage(store::PackageType::newbie, "novice_kit_detail_show");
 }
 
 void MainPanelButtons::OnClickDebugAddMoney() {

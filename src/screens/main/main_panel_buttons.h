@@ -15,6 +15,15 @@ class MainPanelButtons {
   static void OnClickAttributeBtn();
   static void OnClickInvitePanelBtn();
 
+  static void OnClickStoreBtn();
+  static void OnClickAddCoinBtn();
+  static void OnClickAddDiamondBtn();
+  static void OnClickCardBtn();
+  static void OnClickPig1Btn();
+  static void OnClickPig2Btn();
+  static void OnClickPackage1Btn();
+  static void OnClickPackage2Btn();
+
   // For the developers; AddBtnEvents leaves them unwired.
   static void OnClickDebugAddMoney();
   static void OnClickDebugAddDiamond();

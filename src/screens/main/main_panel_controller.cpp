@@ -15,6 +15,8 @@
 #include "screens/main/main_panel.h"
 #include "screens/main/main_panel_buttons.h"
 #include "services/remote_config/remote_config_manager.h"
+#include "store/items/store_item.h"
+#include "store/store_data_wrapper.h"
 
 namespace screens {
 using namespace engine;
@@ -22,10 +24,24 @@ using campus::Wallet;
 using foundation::GameConfig;
 using foundation::Tools;
 using services::RemoteConfigManager;
+using store::PackageType;
+using store::PiggyBankType;
+using store::StoreDataWrapper;
 
 namespace {
 
 constexpr double kWhitelistPollSeconds = 3;
+
+void UpdatePackageBtnStatus(PackageType type, Button& button, Label& timeText) {
+  const store::StoreItem& item = StoreDataWrapper::GetPackageStoreItem(type);
+  const bool offered = !item.IsHiding();
+  const bool timed = offered && !item.IsSetDisplayForver();
+  const auto secondsLeft = timed ? item.GetStatusChangeTimeoutRemainSeconds() : 0;
+  button.SetActive(timed ? secondsLeft > 0 : offered);
+  timeText.SetActive(secondsLeft > 0);
+  if (secondsLeft > 0)
+    timeText.SetText(Tools::ConvertSecToFormat3(static_cast<double>(secondsLeft)));
+}
 
 }  // namespace
 
@@ -53,13 +69,29 @@ void MainPanelController::OnGameSceneStart() {
   mainPanel->InviteBtn->SetActive(false);
 
   foundation::GameCanvasManager::Instance()->AddToUpdatePerSec({this, &Self::UpdateUIPerSec});
+  InitPackageBtn();
+  UpdatePiggyBtn();
+}
+
+// The first tick shows those that are on offer.
+void MainPanelController::InitPackageBtn() {
   mainPanel->Package1Btn->SetActive(false);
   mainPanel->Package2Btn->SetActive(false);
 }
 
+void MainPanelController::UpdatePiggyBtn() {
+  mainPanel->Pig1Btn->SetActive(!StoreDataWrapper::IsPiggyBankEmpty(PiggyBankType::yellow) ||
+                                !StoreDataWrapper::IsPiggyBankEmpty(PiggyBankType::purple));
+}
+
 void MainPanelController::UpdateUIPerSec() {
   DrawCounters();
-  mainPanel->CityBtnAlert->SetActive(campus::CityChain::CanUnlockNewCity());
+  MainPanel& view = *mainPanel;
+  UpdatePiggyBtn();
+  view.CityBtnAlert->SetActive(campus::CityChain::CanUnlockNewCity());
+  UpdatePackageBtnStatus(PackageType::newbie, *view.Package2Btn, *view.Package2TimeText);
+  UpdatePackageBtnStatus(PackageType::legendary, *view.Package1Btn, *view.Package1TimeText);
+  view.StoreBtnRedDot->SetActive(StoreDataWrapper::HasFreeStoreItem());
 }
 
 void MainPanelController::SetMessageBtnVisible(bool visible) {

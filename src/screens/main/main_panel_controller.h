@@ -28,6 +28,8 @@ class MainPanelController : public foundation::PanelControllerBase,
 
  private:
   void SetShown(bool shown);
+  void InitPackageBtn();
+  void UpdatePiggyBtn();
 
   // The events' amounts are not used, so that a frozen wallet holds the counters still.
   void OnLeftMoneyChange(double = 0);
