@@ -54,6 +54,7 @@ Prop ReadProp(const ConfigValue& value) {
     prop.at = ReadPoints(value["at"]);
   }
   prop.tiled = value.Get("tiled", false);
+  if (value.Has("opaqueWithin")) prop.opaqueWithin = value["opaqueWithin"].As<float>();
   prop.mirror = value.Get("mirror", false);
   prop.flip = value.Get("flip", false);
   prop.scale = value.Get("scale", prop.scale);

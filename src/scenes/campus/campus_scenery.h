@@ -30,6 +30,8 @@ struct Prop {
   std::vector<engine::Vec2> at;
   std::optional<engine::Rect> area;
   bool tiled = false;
+  // Set for a prop that hides the ground under it, except along a rim of this width.
+  std::optional<float> opaqueWithin;
   // Each copy has a twin across the group's middle.
   bool mirror = false;
   bool flip = false;

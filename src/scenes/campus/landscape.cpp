@@ -10,6 +10,7 @@
 #include "campus/scenery/sea.h"
 #include "foundation/camera/camera_controller.h"
 #include "scenes/campus/districts.h"
+#include "scenes/campus/ground_renderer.h"
 #include "scenes/campus/sea_water.h"
 #include "scenes/campus/world_effects.h"
 
@@ -56,11 +57,7 @@ class OutsideBuilder {
     objects_.beachTopConfig = &shore;
     decorator_.AddGroup(northShore_, "northSea");
 
-    auto& ground =
-        AddSprite(root_, "Ground", "themes/" + theme_.name + "/ground", SouthWest(), kGroundLayer);
-    ground.tiled = true;
-    objects_.schoolPlaneConfigs = {&GrowNorthwards(ground, Width())};
-
+    AddGround();
     for (const Band& band : kCoastBands) AddCoast(band);
     AddWaves();
     AddSkyline();
@@ -79,6 +76,18 @@ class OutsideBuilder {
       config.levelConfigs.push_back({level, {width, coast_.north[level - 1] - coast_.south}});
     }
     return config;
+  }
+
+  void AddGround() {
+    auto& ground =
+        AddPoint(root_, "Ground", SouthWest())
+            .Add<GroundRenderer>(WorldSprite("themes/" + theme_.name + "/ground"), kGroundLayer);
+    ground.tiled = true;
+    for (GroundCover* cover :
+         root_.GetInParent<GameScene>()->world->GetAllInChildren<GroundCover>()) {
+      ground.covers.emplace_back(cover);
+    }
+    objects_.schoolPlaneConfigs = {&GrowNorthwards(ground, Width())};
   }
 
   SpriteRenderer& AddCoastPiece(Node& parent, const Band& band, std::string_view ending, Vec2 at,

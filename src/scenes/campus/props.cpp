@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/world/world_renderer.h"
 #include "scenes/campus/campus_layout.h"
+#include "scenes/campus/ground_renderer.h"
 
 namespace scenes {
 using namespace engine;
@@ -110,6 +111,7 @@ void Decorator::AddCopy(Node& parent, const Prop& prop, const RoomSite* room, Ve
   };
   SpriteRenderer& body = addCoat(sprite, prop.tint);
   if (prop.area) Cover(body, *prop.area);
+  if (prop.opaqueWithin) node.Add<GroundCover>(body, *prop.opaqueWithin);
   if (!prop.roof.empty()) addCoat(sprite + "_roof", prop.roof);
   if (Sprite::Exists("world/" + sprite + "_top")) addCoat(sprite + "_top", {});
   AddMotion(node, prop.motion);

@@ -1,0 +1,38 @@
+#include "scenes/campus/ground_renderer.h"
+
+#include "engine/draw/draw_list.h"
+
+namespace scenes {
+using namespace engine;
+
+std::optional<Rect> GroundCover::HiddenArea() const {
+  if (!sprite_->IsActiveAndEnabled() || sprite_->Alpha() < 1) return std::nullopt;
+  const Rect bounds = sprite_->WorldBounds();
+  return Rect{bounds.min + Vec2{rim_, rim_}, bounds.max - Vec2{rim_, rim_}};
+}
+
+void GroundRenderer::Draw(const DrawContext& context) const {
+  DrawAround(context, context.clip, 0);
+}
+
+void GroundRenderer::DrawAround(const DrawContext& context, const Rect& part,
+                                std::size_t first) const {
+  if (part.Width() <= 0 || part.Height() <= 0) return;
+  for (std::size_t index = first; index < covers.size(); ++index) {
+    const std::optional<Rect> hidden = covers[index]->HiddenArea();
+    if (!hidden) continue;
+    const Rect hole = part.Intersection(context.view.Bounds(*hidden));
+    if (hole.Width() <= 0 || hole.Height() <= 0) continue;
+    const Rect below{part.min, {part.max.x, hole.min.y}};
+    const Rect above{{part.min.x, hole.max.y}, part.max};
+    const Rect left{{part.min.x, hole.min.y}, {hole.min.x, hole.max.y}};
+    const Rect right{{hole.max.x, hole.min.y}, {part.max.x, hole.max.y}};
+    for (const Rect& rest : {below, above, left, right}) DrawAround(context, rest, index + 1);
+    return;
+  }
+  context.list->PushClip(part);
+  SpriteRenderer::Draw(context);
+  context.list->PopClip();
+}
+
+}  // namespace scenes

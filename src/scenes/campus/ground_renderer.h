@@ -1,0 +1,39 @@
+// The ground, which leaves out what floors and roads hide: they take up half of a busy view, and
+// painting under them would be a fifth of the frame's work.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/world/world_renderer.h"
+
+namespace scenes {
+
+// Marks a sprite as opaque, but for a rim of so many world units.
+class GroundCover : public engine::Component {
+ public:
+  GroundCover(engine::SpriteRenderer& sprite, float rim) : sprite_(&sprite), rim_(rim) {}
+
+  // Nothing while the sprite is hidden or still fading in.
+  std::optional<engine::Rect> HiddenArea() const;
+
+ private:
+  engine::Handle<engine::SpriteRenderer> sprite_;
+  float rim_;
+};
+
+class GroundRenderer : public engine::SpriteRenderer {
+ public:
+  using SpriteRenderer::SpriteRenderer;
+
+  void Draw(const engine::DrawContext& context) const override;
+
+  std::vector<engine::Handle<GroundCover>> covers;
+
+ private:
+  // Draws the part of the screen, less what the covers from `first` on hide.
+  void DrawAround(const engine::DrawContext& context, const engine::Rect& part,
+                  std::size_t first) const;
+};
+
+}  // namespace scenes
