@@ -2,12 +2,13 @@
 
 The index is plain text, one record to a line:
     atlas NAME
-    page FILE WIDTH HEIGHT
+    page STEM WIDTH HEIGHT   (stored in strips, as the files STEM-TOP_ROW.png)
     sprite NAME X Y WIDTH HEIGHT LEFT TOP RIGHT BOTTOM   (box in SVG units, then slice borders)
 followed on the sprite's line, for each level, by
     PAGE X Y WIDTH HEIGHT OFFSET_X OFFSET_Y BOX_WIDTH BOX_HEIGHT
 which is the trimmed picture's place on a page (counted within the atlas) and within its box, in
-pixels. The whole index opens with "levels" and their scales, and closes with "end".
+pixels.
+The whole index opens with "levels" and their scales, and closes with "end".
 """
 
 import json
@@ -19,8 +20,9 @@ import sheets
 from packing import pack
 
 # Pixels per SVG unit. The first is the interface's scale in the usual window.
-LEVELS = (0.6, 1.0, 1.5)
+LEVELS = (0.6, 1.0, 1.3)
 PAGE_SIDE_PX = 4096
+STRIP_ROWS = 256
 
 
 def cut_sheet(path, folder):
@@ -83,9 +85,12 @@ def build_atlas(name, cut_sheets, folder):
             pages[page][y:y + height, x:x + width] = picture
             fields += [len(page_lines) + page, x + 1, y + 1, width - 2, height - 2, *frames[level]]
         for number, page in enumerate(pages):
-            file_name = f"{name}-{level}-{number}.png"
-            Image.fromarray(page).save(folder / file_name, compress_level=1)
-            page_lines.append(f"page {file_name} {page.shape[1]} {page.shape[0]}")
+            stem = f"{name}-{level}-{number}"
+            height, width = page.shape[:2]
+            for top in range(0, height, STRIP_ROWS):
+                strip = Image.fromarray(page[top:top + STRIP_ROWS])
+                strip.save(folder / f"{stem}-{top}.png", compress_level=1)
+            page_lines.append(f"page {stem} {width} {height}")
 
     lines = [f"atlas {name}", *page_lines, *(" ".join(map(str, s[0])) for s in sprites)]
     (folder / "index.txt").write_text("\n".join(lines) + "\n")

@@ -5,10 +5,11 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "engine/app.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/scenes.h"
-#include "foundation/text/number_format.h"
 #include "engine/world/camera.h"
+#include "foundation/text/number_format.h"
 #include "platform/prefs/key_value_store.h"
 #include "playtest/playthrough.h"
 #include "playtest/sight.h"
@@ -159,6 +160,11 @@ void Tree(Playthrough& play, const Words& words) {
   PrintTree(std::cout, Scenes::Persistent());
 }
 
+void Where(Playthrough& play, const Words& words) {
+  const Vec2 point = AimAt(play.Shown(words[0]));
+  std::cout << std::lround(point.x) << ' ' << std::lround(ScreenSize().y - point.y) << '\n';
+}
+
 constexpr Verb kVerbs[] = {
     {"until NODE [SECONDS]", "wait until it is visible",
      [](Playthrough& play, const Words& words) {
@@ -168,7 +174,8 @@ constexpr Verb kVerbs[] = {
     {"covered NODE", "it is visible but cannot be tapped", ExpectCovered},
     {"expect NODE [OPERATOR] TEXT", "its text; the operators are = != < <= > >= has", ExpectText},
     {"saved KEY [OPERATOR] VALUE", "a saved value", ExpectSaved},
-    {"view EDGE [OPERATOR] VALUE", "where the camera's left, right, top or bottom edge is", ExpectViewEdge},
+    {"view EDGE [OPERATOR] VALUE", "where the camera's left, right, top or bottom edge is",
+     ExpectViewEdge},
     {"unsaved KEY", "there is no such saved value", ExpectUnsaved},
     {"event NAME [PARAMETER=VALUE...]", "the analytics event was sent", ExpectEvent},
     {"events COUNT NAME [P=V...]", "it was sent exactly so often", ExpectEventCount},
@@ -177,6 +184,7 @@ constexpr Verb kVerbs[] = {
     {"fits [NODE]", "texts are translated and fit; buttons are large and on screen", ExpectFits},
     {"exited", "the game has quit by itself", ExpectExit, Needs::Nothing},
     {"shot FILE", "save a picture of the screen", Shot},
+    {"where NODE", "print its place, in pixels from the screen's upper left", Where},
     {"tree [NODE]", "print the visible nodes with their texts", Tree},
 };
 

@@ -11,15 +11,17 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kTextureBudgetBytes = 64 << 20;
-// Spares a page that only a blinking or passing thing uses from being loaded over and over.
-constexpr int kGraceFrames = 120;
+// What one frame needs is kept even beyond this.
+constexpr std::size_t kTextureBudgetBytes = 112 << 20;
+
+std::size_t BytesOf(const TexturePage& page) {
+  return sizeof(Pixel) * page.Width() * page.Height();
+}
 
 }  // namespace
 
 void Renderer::Clear(Color color) {
   ++frame_;
-  DropUnusedTextures();
   const Pixel pixel = Pixel::From(color);
   SDL_SetRenderDrawColor(&target_, pixel.r, pixel.g, pixel.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&target_);
@@ -29,6 +31,12 @@ void Renderer::Draw(const DrawList& list, int left, int top) {
   const Vec2 size = list.mesh().ScreenSize();
   const SDL_Rect viewport{left, top, static_cast<int>(size.x), static_cast<int>(size.y)};
   SDL_RenderSetViewport(&target_, &viewport);
+  // Marked first, so that loading one of the frame's pages drops none of its others.
+  for (const Batch& batch : list.mesh().Batches()) {
+    if (batch.brush.page) EntryOf(*batch.brush.page).lastFrame = frame_;
+  }
+  MakeRoom();
+
   for (const Batch& batch : list.mesh().Batches()) {
     if (batch.indices.empty()) continue;
     const SDL_BlendMode blend = batch.brush.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -47,31 +55,41 @@ void Renderer::Draw(const DrawList& list, int left, int top) {
   }
 }
 
-SDL_Texture* Renderer::TextureOf(const TexturePage& page) {
-  auto entry = std::ranges::find(textures_, &page, &Texture::page);
-  if (entry == textures_.end()) entry = textures_.insert(entry, {.page = &page});
-  entry->lastFrame = frame_;
-  if (entry->texture && entry->version == page.Version()) return entry->texture.get();
-
-  const Bitmap bitmap = page.Pixels();
-  if (!entry->texture) {
-    entry->texture.reset(SDL_CreateTexture(&target_, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    if (!entry->texture) throw FatalError(std::string("A texture failed: ") + SDL_GetError());
-    SDL_SetTextureScaleMode(entry->texture.get(), SDL_ScaleModeLinear);
-    entry->bytes = bitmap.pixels.size() * sizeof(Pixel);
-  }
-  SDL_UpdateTexture(entry->texture.get(), nullptr, bitmap.pixels.data(), bitmap.Pitch());
-  entry->version = page.Version();
-  return entry->texture.get();
+Renderer::Texture& Renderer::EntryOf(const TexturePage& page) {
+  const auto entry = std::ranges::find(textures_, &page, &Texture::page);
+  return entry != textures_.end() ? *entry : textures_.emplace_back(Texture{.page = &page});
 }
 
-void Renderer::DropUnusedTextures() {
+SDL_Texture* Renderer::TextureOf(const TexturePage& page) {
+  Texture& entry = EntryOf(page);
+  if (entry.texture && entry.version == page.Version()) return entry.texture.get();
+
+  if (!entry.texture) {
+    entry.texture.reset(SDL_CreateTexture(&target_, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STATIC, page.Width(), page.Height()));
+    if (!entry.texture) throw FatalError(std::string("A texture failed: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  }
+  for (int top = 0; top < page.Height();) {
+    const Bitmap strip = page.Strip(top);
+    const SDL_Rect rows{0, top, strip.width, strip.height};
+    SDL_UpdateTexture(entry.texture.get(), &rows, strip.pixels.data(), strip.Pitch());
+    top += strip.height;
+  }
+  entry.version = page.Version();
+  return entry.texture.get();
+}
+
+// Only when a page is about to be loaded: one that comes and goes is not loaded over and over.
+void Renderer::MakeRoom() {
+  if (std::ranges::all_of(textures_, [](const Texture& entry) { return !!entry.texture; })) return;
   std::size_t bytes = 0;
-  for (const Texture& texture : textures_) bytes += texture.bytes;
-  if (bytes <= kTextureBudgetBytes) return;
-  const auto oldest = std::ranges::min_element(textures_, {}, &Texture::lastFrame);
-  if (frame_ - oldest->lastFrame > kGraceFrames) textures_.erase(oldest);
+  for (const Texture& entry : textures_) bytes += BytesOf(*entry.page);
+  std::ranges::sort(textures_, std::greater(), &Texture::lastFrame);
+  while (bytes > kTextureBudgetBytes && textures_.back().lastFrame < frame_) {
+    bytes -= BytesOf(*textures_.back().page);
+    textures_.pop_back();
+  }
 }
 
 }  // namespace engine

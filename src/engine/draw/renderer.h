@@ -27,12 +27,12 @@ class Renderer {
     const TexturePage* page;
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
     int version;
-    std::size_t bytes;
     std::int64_t lastFrame;
   };
 
+  Texture& EntryOf(const TexturePage& page);
   SDL_Texture* TextureOf(const TexturePage& page);
-  void DropUnusedTextures();
+  void MakeRoom();
 
   SDL_Renderer& target_;
   std::vector<Texture> textures_;

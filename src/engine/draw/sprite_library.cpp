@@ -42,9 +42,11 @@ SpriteLibrary::SpriteLibrary(const std::filesystem::path& atlasFolder) {
       index >> name;
       firstPage = pages_.size();
     } else if (record == "page") {
-      Vec2 size;
-      index >> name >> size;
-      pages_.push_back({{atlasFolder / name, false}, {atlasFolder / name, true}, size});
+      int width = 0;
+      int height = 0;
+      index >> name >> width >> height;
+      pages_.push_back(
+          {{atlasFolder / name, width, height, false}, {atlasFolder / name, width, height, true}});
     } else if (record == "sprite") {
       ReadSprite(index, firstPage);
     } else {
@@ -73,12 +75,14 @@ void SpriteLibrary::ReadSprite(std::istream& fields, std::size_t firstPage) {
     if (firstPage + pageNumber >= pages_.size()) fields.setstate(std::ios::failbit);
     if (!fields) return;
     const PageEntry& entry = pages_[firstPage + pageNumber];
+    const Vec2 pageSize{static_cast<float>(entry.page.Width()),
+                        static_cast<float>(entry.page.Height())};
     frame = {.page = &entry.page,
              .greyPage = &entry.greyPage,
              .kept = {Fraction({offset.x, whole.y - offset.y - extent.y}, whole),
                       Fraction({offset.x + extent.x, whole.y - offset.y}, whole)},
-             .uv = {Fraction({place.x, place.y + extent.y}, entry.size),
-                    Fraction({place.x + extent.x, place.y}, entry.size)}};
+             .uv = {Fraction({place.x, place.y + extent.y}, pageSize),
+                    Fraction({place.x + extent.x, place.y}, pageSize)}};
   }
 }
 

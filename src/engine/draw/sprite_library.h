@@ -52,7 +52,6 @@ class SpriteLibrary {
   struct PageEntry {
     AtlasPage page;
     AtlasPage greyPage;
-    Vec2 size;
   };
 
   void ReadSprite(std::istream& fields, std::size_t firstPage);

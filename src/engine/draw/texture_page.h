@@ -10,22 +10,34 @@ namespace engine {
 
 class TexturePage {
  public:
+  TexturePage(int width, int height) : width_(width), height_(height) {}
   virtual ~TexturePage() = default;
 
-  virtual Bitmap Pixels() const = 0;
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Some rows from `top` down, where `top` is 0 or the end of another strip. Coming in strips, a
+  // large page is never in memory twice while it becomes a texture.
+  virtual Bitmap Strip(int top) const = 0;
+  Bitmap Pixels() const;
   // Changes whenever the pixels do.
   virtual int Version() const { return 0; }
-};
-
-// A page that the asset build made.
-class AtlasPage : public TexturePage {
- public:
-  AtlasPage(std::filesystem::path file, bool grey) : file_(std::move(file)), grey_(grey) {}
-
-  Bitmap Pixels() const override;
 
  private:
-  std::filesystem::path file_;
+  int width_;
+  int height_;
+};
+
+// A page that the asset build made: each strip is a file STEM-TOP.png.
+class AtlasPage : public TexturePage {
+ public:
+  AtlasPage(std::filesystem::path stem, int width, int height, bool grey)
+      : TexturePage(width, height), stem_(std::move(stem)), grey_(grey) {}
+
+  Bitmap Strip(int top) const override;
+
+ private:
+  std::filesystem::path stem_;
   bool grey_;
 };
 

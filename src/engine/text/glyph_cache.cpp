@@ -66,7 +66,9 @@ Coverage Widen(const Coverage& ink, float radius) {
 // Filled in rows. Each picture has a clear rim of its own, for its edge to fade into.
 class GlyphCache::Page : public TexturePage {
  public:
-  Bitmap Pixels() const override {
+  Page() : TexturePage(kPageSide, kPageSide) {}
+
+  Bitmap Strip(int /*top*/) const override {
     Bitmap bitmap(kPageSide, kPageSide, {255, 255, 255, 0});
     const std::size_t used = static_cast<std::size_t>(rowTop_ + rowHeight_) * kPageSide;
     for (std::size_t i = 0; i < used; ++i) bitmap.pixels[i].a = alpha_[i];
