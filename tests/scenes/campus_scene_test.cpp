@@ -6,7 +6,9 @@
 #include "campus/cities/city_chain.h"
 #include "campus/classrooms/lesson_controller.h"
 #include "campus/classrooms/lessons_controller.h"
+#include "engine/draw/picture.h"
 #include "engine/scene/node.h"
+#include "engine/world/camera.h"
 #include "engine/world/world_renderer.h"
 #include "foundation/camera/camera_controller.h"
 #include "scenes/campus/campus_scenery.h"
@@ -71,6 +73,19 @@ TEST_F(CampusSceneTest, EveryCityHasItsThemeAndLandUnderAllThatItShows) {
         }
       }
     }
+  }
+}
+
+TEST_F(CampusSceneTest, NoSeaShowsThroughTheGround) {
+  game.Start();
+  campus::LessonsController::Instance()->lessonControllers[0]->buildingConfig->Load(0);
+  const auto camera = Camera::Main();
+  camera->background = Color::Hex(0xff00ff);
+  camera->orthographicSize = 13;
+  for (const Vec2 view : {Vec2{-2.3f, -7.1f}, Vec2{1.7f, -33.4f}}) {
+    camera->node().SetPosition(view);
+    const Bitmap picture = TakePicture();
+    EXPECT_EQ(std::ranges::count(picture.pixels, Pixel::From(camera->background)), 0);
   }
 }
 

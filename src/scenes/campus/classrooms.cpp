@@ -158,8 +158,10 @@ void BuildClassrooms(CampusBuild& build) {
   build.AddCameraTarget(foundation::CameraTarget::classroom2, secondSite);
   build.scene.guide->upgradeClassroomGuideArrow = &AddGuideArrow(
       build.world, "upgradeClassroomGuideArrow", first + kSignAt + Vec2{0, kSignSize.y / 2});
-  build.scene.guide->newClassroomGuideArrow =
-      &AddGuideArrow(build.world, "newClassroomGuideArrow", secondSite + Vec2{0, 0.5f});
+  // From the side, because the classroom's name stands over the button.
+  Node& arrow = AddGuideArrow(build.world, "newClassroomGuideArrow", secondSite - Vec2{1.3f, 0});
+  arrow.SetRotation(90);
+  build.scene.guide->newClassroomGuideArrow = &arrow;
 }
 
 }  // namespace scenes

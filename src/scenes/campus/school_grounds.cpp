@@ -27,6 +27,8 @@ constexpr int kShipLandings = 3;
 constexpr Vec2 kOpenSea{14, -3};
 constexpr float kShipComingSeconds = 2.4f;
 constexpr float kShipLeavingSeconds = 4;
+// Of the time it takes to leave.
+constexpr float kShipTurningShare = 0.15f;
 
 void BuildMainSchool(CampusBuild& build) {
   Node& node = build.AddAtPlace("MainSchool", "school");
@@ -114,12 +116,12 @@ void BuildBoostShip(CampusBuild& build) {
   animator.AddState("Waiting").Pose([&hull](float) { hull.SetEnabled(false); });
   animator.AddState("Coming", kShipComingSeconds).Pose([&vessel, &hull](float t) {
     hull.SetEnabled(true);
-    hull.flipX = false;
+    vessel.SetScale(1);
     vessel.SetLocalPosition(kOpenSea * ((1 - t) * (1 - t)));
   });
   animator.AddState("Unloading");
-  animator.AddState("Leaving", kShipLeavingSeconds).Pose([&vessel, &hull](float t) {
-    hull.flipX = true;
+  animator.AddState("Leaving", kShipLeavingSeconds).Pose([&vessel](float t) {
+    vessel.SetScale({Lerp(1.0f, -1.0f, Clamp01(t / kShipTurningShare)), 1});
     vessel.SetLocalPosition(kOpenSea * (t * t));
   });
   animator.AddTransition("Waiting", "Coming").OnTrigger("ToComing");
