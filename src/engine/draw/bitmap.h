@@ -20,7 +20,7 @@ struct Pixel {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
   }
   static std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255));
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
   }
   Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
   friend bool operator==(Pixel, Pixel) = default;
