@@ -1,6 +1,7 @@
 #include "scenes/screens/area_parts.h"
 
 #include "foundation/widgets/attribute_item.h"
+#include "foundation/widgets/ui_upgrade_anim.h"
 
 namespace scenes {
 using namespace engine;
@@ -8,6 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr float kTileGap = 16;
+constexpr float kUpgradeRowPitch = kUpgradeRowHeight + 14;
 // The column between an item's picture and its button.
 constexpr float kItemTextLeft = 164;
 constexpr float kItemTextWidth = 364;
@@ -44,6 +46,17 @@ Box TileBox(float top, int index, int count) {
   return At(pitch * static_cast<float>(index), top, pitch - kTileGap, kTileHeight);
 }
 
+void AddAttributes(Node& parent, float top, std::initializer_list<AttributeFields> tiles) {
+  int index = 0;
+  for (const AttributeFields& fields : tiles) {
+    const std::string name = "Attr" + std::to_string(index + 1);
+    const StatTile tile = AddStatTile(parent, name, TileBox(top, index++, std::ssize(tiles)));
+    fields.name = tile.caption;
+    fields.value = tile.value;
+    fields.flash = AddUpgradeFlash(tile.value.node(), name + "Anim");
+  }
+}
+
 ItemRow FillItemRow(Node& row, const std::string& prefix, std::string_view icon) {
   row.Add<Image>("ui/frames/round", kParchment);
   return {
@@ -51,11 +64,6 @@ ItemRow FillItemRow(Node& row, const std::string& prefix, std::string_view icon)
       AddLabel(row, prefix + "Name", At(kItemTextLeft, 28, kItemTextWidth, 46), InkText().Left()),
       AddLabel(row, prefix + "Desc", At(kItemTextLeft, 78, kItemTextWidth, 76),
                NoteText().Left().Top().Wrapped())};
-}
-
-ItemRow AddItemRow(Node& parent, const std::string& prefix, float top, std::string_view icon) {
-  return FillItemRow(AddNode(parent, prefix, At(0, top, kBodyWidth, kUpgradeRowHeight)), prefix,
-                     icon);
 }
 
 Box ItemButtonBox() { return AtRight(18, 214, 104); }
@@ -67,12 +75,35 @@ HoldButton AddItemButton(const ItemRow& row, const std::string& name, std::strin
   return button;
 }
 
-ItemBar AddItemBar(const ItemRow& row, std::string barName, std::string textName, Hue hue) {
+ItemRow AddUpgradeRow(Node& parent, float firstTop, const UpgradeRow& upgrade,
+                      const UpgradeFields& fields) {
+  const std::string prefix = "Item" + std::to_string(upgrade.number);
+  const float top = firstTop + kUpgradeRowPitch * static_cast<float>(upgrade.number - 1);
+  Node& node = AddNode(parent, prefix, At(0, top, kBodyWidth, kUpgradeRowHeight));
+  const ItemRow row = FillItemRow(node, prefix, upgrade.icon);
+  const HoldButton buy =
+      AddItemButton(row, prefix + std::string(upgrade.buttonName), upgrade.effectId);
+  fields.name = row.name;
+  fields.desc = row.desc;
+  fields.button = buy.button;
+  fields.price = buy.price;
+  fields.topLevel = buy.topLevel;
+  if (fields.buttonTitle) *fields.buttonTitle = buy.title;
+  return row;
+}
+
+void AddProgress(const ItemRow& row, const Progress& progress, Handle<Label>& level,
+                 Handle<Bar>& bar, Handle<Label>& text) {
+  const std::string& prefix = row.node.Name();
   PutInBox(row.name.node(), At(kItemTextLeft, 10, kItemTextWidth, 46));
   PutInBox(row.desc.node(), At(kItemTextLeft, 54, kItemTextWidth, 66));
-  Bar& bar = AddBar(row.node, std::move(barName),
-                    AtBottomLeft(kItemTextLeft, 14, kItemTextWidth - 8, 36), hue);
-  return {bar, AddLabel(bar.node(), std::move(textName), Inset(), OutlinedText(23))};
+  level = AddLevelBadge(row.icon, prefix + "Level");
+  bar = AddBar(row.node, prefix + std::string(progress.barName),
+               AtBottomLeft(kItemTextLeft, 14, kItemTextWidth - 8, 36), progress.hue);
+  text = AddLabel(bar->node(), prefix + std::string(progress.textName), Inset(), OutlinedText(23));
+  if (!progress.effectId.empty()) {
+    AddBurstEffect(bar->node(), progress.effectId, AtCenter(150, 150));
+  }
 }
 
 Label& AddLevelBadge(const Image& icon, std::string name) {

@@ -2,7 +2,6 @@
 
 #include "foundation/hub/game_canvas_manager.h"
 #include "foundation/widgets/sprite_text.h"
-#include "foundation/widgets/ui_upgrade_anim.h"
 #include "scenes/game_scene.h"
 #include "scenes/screens/area_parts.h"
 #include "scenes/screens/screen_builders.h"
@@ -20,7 +19,6 @@ namespace {
 constexpr float kLessonHeight = 282;
 constexpr float kTilesTop = kLessonHeight + kBlockGap;
 constexpr float kRowsTop = kTilesTop + kTileHeight + kBlockGap;
-constexpr float kRowPitch = kUpgradeRowHeight + 14;
 
 void BuildLesson(Node& block, LessonPanel& view) {
   Node& row = AddRow(block, "Lesson", At(0, 0, kBodyWidth, kLessonHeight));
@@ -44,64 +42,28 @@ void BuildLesson(Node& block, LessonPanel& view) {
   AddBurstEffect(view.CurrentLevelScrollbar->node(), "LessonLevelBar", AtCenter(150, 150));
 }
 
-void BuildAttributes(Node& block, LessonPanel& view) {
-  int count = 0;
-  const auto addTile = [&](auto& caption, auto& value, auto& flash) {
-    const Box box = TileBox(kTilesTop, count++, 4);
-    const StatTile tile = AddStatTile(block, fmt::format("Attr{}", count), box);
-    caption = tile.caption;
-    value = tile.value;
-    flash = AddUpgradeFlash(tile.value.node(), fmt::format("attr{}Anim", count));
-  };
-  addTile(view.Attr1Name, view.Attr1Value, view.attr1Anim);
-  addTile(view.Attr2Name, view.Attr2Value, view.attr2Anim);
-  addTile(view.Attr3Name, view.Attr3Value, view.attr3Anim);
-  addTile(view.Attr4Name, view.Attr4Value, view.attr4Anim);
-}
+void BuildUpgrades(LessonPanel& view) {
+  AddUpgradeRow(*view.AnimItem2, kRowsTop, {1, "ui/icons/book", "LessonUpgradeItem1"},
+                {view.Item1Name, view.Item1Desc, view.Item1UpgradeButton, view.Item1ButtonValue,
+                 view.Item1UpgradeMaxImg, &view.Item1ButtonTitle});
 
-void BuildLevelItem(Node& block, LessonPanel& view) {
-  const ItemRow row = AddItemRow(block, "Item1", kRowsTop, "ui/icons/book");
-  const HoldButton buy = AddItemButton(row, "Item1UpgradeButton", "LessonUpgradeItem1");
-  view.Item1Name = row.name;
-  view.Item1Desc = row.desc;
-  view.Item1UpgradeButton = buy.button;
-  view.Item1ButtonTitle = buy.title;
-  view.Item1ButtonValue = buy.price;
-  view.Item1UpgradeMaxImg = buy.topLevel;
-}
-
-void BuildTeacherItem(Node& block, LessonPanel& view) {
-  const ItemRow row = AddItemRow(block, "Item2", kRowsTop + kRowPitch, "");
-  const HoldButton buy = AddItemButton(row, "Item2UpgradeButton", "LessonUpgradeItem2");
-  view.Item2Name = row.name;
-  view.Item2Desc = row.desc;
-  view.Item2UpgradeButton = buy.button;
-  view.Item2ButtonTitle = buy.title;
-  view.Item2ButtonValue = buy.price;
-  view.Item2UpgradeMaxImg = buy.topLevel;
-
-  // The portraits bring their own frames.
-  PutInBox(row.icon.node(), Inset(-2));
-  view.teacherImage = row.icon;
+  const ItemRow teachers =
+      AddUpgradeRow(*view.AnimItem3, kRowsTop, {2, "", "LessonUpgradeItem2"},
+                    {view.Item2Name, view.Item2Desc, view.Item2UpgradeButton, view.Item2ButtonValue,
+                     view.Item2UpgradeMaxImg, &view.Item2ButtonTitle});
+  // The portraits reach the edge of their plate.
+  PutInBox(teachers.icon.node(), Inset(-2));
+  view.teacherImage = teachers.icon;
   for (int room = 1; room <= IconList::kClassroomCount; ++room) {
     view.teacherSprites.emplace_back(fmt::format("lessons/teachers/teacher_{}", room));
   }
-}
 
-void BuildEfficiencyItem(Node& block, LessonPanel& view) {
-  const ItemRow row = AddItemRow(block, "Item3", kRowsTop + 2 * kRowPitch, "ui/icons/hourglass");
-  const ItemBar bar = AddItemBar(row, "Item3ScrollBar", "Item3Precent", Hue::Gold);
-  const HoldButton buy = AddItemButton(row, "Item3UpgradeButton", "LessonUpgradeItem3");
-  view.Item3Name = row.name;
-  view.Item3Desc = row.desc;
-  view.Item3UpgradeButton = buy.button;
-  view.Item3ButtonTitle = buy.title;
-  view.Item3ButtonValue = buy.price;
-  view.Item3UpgradeMaxImg = buy.topLevel;
-  view.Item3Level = AddLevelBadge(row.icon, "Item3Level");
-  view.Item3ScrollBar = bar.bar;
-  view.Item3Precent = bar.text;
-  AddBurstEffect(bar.bar.node(), "LessonUpgradeItem3Bar", AtCenter(150, 150));
+  const ItemRow efficiency =
+      AddUpgradeRow(*view.AnimItem4, kRowsTop, {3, "ui/icons/hourglass", "LessonUpgradeItem3"},
+                    {view.Item3Name, view.Item3Desc, view.Item3UpgradeButton, view.Item3ButtonValue,
+                     view.Item3UpgradeMaxImg, &view.Item3ButtonTitle});
+  AddProgress(efficiency, {"ScrollBar", "Precent", Hue::Gold, "LessonUpgradeItem3Bar"},
+              view.Item3Level, view.Item3ScrollBar, view.Item3Precent);
 }
 
 void BuildPaging(Node& body, LessonPanel& view) {
@@ -172,10 +134,12 @@ void BuildClassroomPanel(GameScene& scene) {
   view.AnimItem3 = AddNode(pages, "AnimItem3", overBody);
   view.AnimItem4 = AddNode(pages, "AnimItem4", overBody);
   BuildLesson(*view.AnimItem1, view);
-  BuildAttributes(*view.AnimItem1, view);
-  BuildLevelItem(*view.AnimItem2, view);
-  BuildTeacherItem(*view.AnimItem3, view);
-  BuildEfficiencyItem(*view.AnimItem4, view);
+  AddAttributes(*view.AnimItem1, kTilesTop,
+                {{view.Attr1Name, view.Attr1Value, view.attr1Anim},
+                 {view.Attr2Name, view.Attr2Value, view.attr2Anim},
+                 {view.Attr3Name, view.Attr3Value, view.attr3Anim},
+                 {view.Attr4Name, view.Attr4Value, view.attr4Anim}});
+  BuildUpgrades(view);
   BuildPaging(window.body, view);
   BuildHoldHint(window.body, view);
   BuildBonusList(scene);

@@ -12,50 +12,30 @@ using screens::EnrollmentPanel;
 
 namespace {
 
-constexpr float kTilesTop = kIntroHeight + kBlockGap;
-constexpr float kRowsTop = kTilesTop + kTileHeight + kBlockGap;
-
 void BuildFigures(Node& body, EnrollmentPanel& view) {
-  Node& figures = AddRow(body, "Figures", At(0, kTilesTop, 510, kTileHeight), kLilac);
+  Node& figures = AddRow(body, "Figures", At(0, kBelowIntro, 510, kTileHeight), kLilac);
   const TextLook look = InkText(28).Left().Colored(kSoftInk);
   view.Bed = AddSpriteText(figures, "Bed", AcrossTop(10, 44, 24), look, "bed", kPlum);
   view.Student = AddSpriteText(figures, "Student", AcrossTop(54, 44, 24), look, "student", kPlum);
-  const StatTile occupancy = AddStatTile(body, "Percent", TileBox(kTilesTop, 2, 3));
+  const StatTile occupancy = AddStatTile(body, "Percent", TileBox(kBelowIntro, 2, 3));
   view.Percent = occupancy.caption;
   view.PercentValue = occupancy.value;
 }
 
-void BuildBedItem(Node& body, EnrollmentPanel& view) {
-  const ItemRow row = AddItemRow(body, "Item1", kRowsTop, "ui/icons/bed");
-  const ItemBar bar = AddItemBar(row, "Item1ScrollBar", "Item1ScrollBarText", Hue::Blue);
-  const HoldButton buy = AddItemButton(row, "Item1UpgradeButton", "UpgradeBed");
-  view.Item1Name = row.name;
-  view.Item1Desc = row.desc;
-  view.Item1Level = AddLevelBadge(row.icon, "Item1Level");
-  view.Item1ScrollBar = bar.bar;
-  view.Item1ScrollBarText = bar.text;
-  view.Item1UpgradeButton = buy.button;
-  view.Item1ButtonTitle = buy.title;
-  view.Item1ButtonValue = buy.price;
-  view.Item1UpgradeMaxImg = buy.topLevel;
-  AddBurstEffect(bar.bar.node(), "BedBar", AtCenter(150, 150));
-}
+void BuildUpgrades(Node& body, EnrollmentPanel& view) {
+  const ItemRow beds =
+      AddUpgradeRow(body, kBelowTiles, {1, "ui/icons/bed", "UpgradeBed"},
+                    {view.Item1Name, view.Item1Desc, view.Item1UpgradeButton, view.Item1ButtonValue,
+                     view.Item1UpgradeMaxImg, &view.Item1ButtonTitle});
+  AddProgress(beds, {"ScrollBar", "ScrollBarText", Hue::Blue, "BedBar"}, view.Item1Level,
+              view.Item1ScrollBar, view.Item1ScrollBarText);
 
-void BuildEnrollmentItem(Node& body, EnrollmentPanel& view) {
-  const ItemRow row =
-      AddItemRow(body, "Item2", kRowsTop + kUpgradeRowHeight + kBlockGap, "ui/icons/horn");
-  const ItemBar bar = AddItemBar(row, "Item2ScrollBar", "Item2ScrollBarText", Hue::Gold);
-  const HoldButton buy = AddItemButton(row, "Item2UpgradeButton", "UpgradeAD");
-  view.Item2Name = row.name;
-  view.Item2Desc = row.desc;
-  view.Item2Level = AddLevelBadge(row.icon, "Item2Level");
-  view.Item2ScrollBar = bar.bar;
-  view.Item2ScrollBarText = bar.text;
-  view.Item2UpgradeButton = buy.button;
-  view.Item2ButtonTitle = buy.title;
-  view.Item2ButtonValue = buy.price;
-  view.Item2UpgradeMaxImg = buy.topLevel;
-  AddBurstEffect(bar.bar.node(), "ADBar", AtCenter(150, 150));
+  const ItemRow enrollment =
+      AddUpgradeRow(body, kBelowTiles, {2, "ui/icons/horn", "UpgradeAD"},
+                    {view.Item2Name, view.Item2Desc, view.Item2UpgradeButton, view.Item2ButtonValue,
+                     view.Item2UpgradeMaxImg, &view.Item2ButtonTitle});
+  AddProgress(enrollment, {"ScrollBar", "ScrollBarText", Hue::Gold, "ADBar"}, view.Item2Level,
+              view.Item2ScrollBar, view.Item2ScrollBarText);
 }
 
 }  // namespace
@@ -73,8 +53,7 @@ void BuildDormitoryPanel(GameScene& scene) {
   view.Name = intro.name;
   view.Desc = intro.desc;
   BuildFigures(window.body, view);
-  BuildBedItem(window.body, view);
-  BuildEnrollmentItem(window.body, view);
+  BuildUpgrades(window.body, view);
 }
 
 }  // namespace scenes

@@ -13,8 +13,6 @@ using screens::PortalPanel;
 
 namespace {
 
-constexpr float kTilesTop = kIntroHeight + kBlockGap;
-
 void FillUpgradeRow(Node& node) {
   node.SetSize({kBodyWidth, 204});
   auto& item = node.Add<screens::PortalPanelUpgradeItem>();
@@ -70,15 +68,15 @@ void BuildGatePanel(GameScene& scene) {
   const Intro intro = AddIntro(window.body, "ui/icons/gate", kTeal);
   view.Name = intro.name;
   view.Desc = intro.desc;
-  Node& count = AddRow(window.body, "Count", TileBox(kTilesTop, 0, 2), kLilac);
+  Node& count = AddRow(window.body, "Count", TileBox(kBelowIntro, 0, 2), kLilac);
   view.Portal =
       AddSpriteText(count, "Portal", Inset(16), InkText(32).Colored(kSoftInk), "gate", kPlum);
-  const StatTile speed = AddStatTile(window.body, "Speed", TileBox(kTilesTop, 1, 2));
+  const StatTile speed = AddStatTile(window.body, "Speed", TileBox(kBelowIntro, 1, 2));
   view.Speed = speed.caption;
   view.SpeedValue = speed.value;
 
   const ScrollList list =
-      AddScrollArea(window.body, "scrollRect", Inset(0, kTilesTop + kTileHeight + 10, 0, 0));
+      AddScrollArea(window.body, "scrollRect", Inset(0, kBelowIntro + kTileHeight + 10, 0, 0));
   view.scrollRect = list.view;
   view.content = list.content;
   view.Gap = 14;

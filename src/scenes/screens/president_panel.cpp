@@ -15,7 +15,6 @@ using screens::PresidentAndAttributePanel;
 namespace {
 
 constexpr float kTabHeight = 92;
-constexpr float kBelowIntro = kIntroHeight + kBlockGap;
 
 // Shows the pair of tabs that goes with the area nearer to the middle.
 struct TabSwitch : Component {
@@ -96,8 +95,8 @@ void BuildStatistics(Node& area, PresidentAndAttributePanel& view) {
   for (int index = 0; index < 3; ++index) {
     view.AttributeItemList.emplace_back(AddSummaryItem(area, kBelowIntro, index));
   }
-  view.AttributeScrollItemList = AddRows(area, kBelowIntro + kTileHeight + kBlockGap,
-                                         FillClassroomRow, "AttributeLessonItem", 0);
+  view.AttributeScrollItemList =
+      AddRows(area, kBelowTiles, FillClassroomRow, "AttributeLessonItem", 0);
 }
 
 void FillPresidentPanel(Node& node) {

@@ -39,13 +39,11 @@ void BuildStatsPanel(GameScene& scene) {
   const Intro intro = AddIntro(window.body, "ui/icons/hall", kSky, "StatsName", "StatsDesc");
   view.StatsName = intro.name;
   view.StatsDesc = intro.desc;
-  constexpr float kTilesTop = kIntroHeight + kBlockGap;
   for (int index = 0; index < 3; ++index) {
-    view.attributeItems.emplace_back(AddSummaryItem(window.body, kTilesTop, index));
+    view.attributeItems.emplace_back(AddSummaryItem(window.body, kBelowIntro, index));
   }
 
-  const ScrollList list =
-      AddScrollArea(window.body, "Classrooms", Inset(0, kTilesTop + kTileHeight + kBlockGap, 0, 0));
+  const ScrollList list = AddScrollArea(window.body, "Classrooms", Inset(0, kBelowTiles, 0, 0));
   view.layoutGroup = list.content.Add<GridLayout>(Vec2{kBodyWidth, kClassroomRowHeight}, 1);
   list.content.Add<FitWindowToList>().window = window.frame;
   view.AttributeLessonItemTemplate = FillClassroomRow;
