@@ -1,0 +1,74 @@
+#include "campus/cities/city_chain.h"
+#include "store/screen/store_panel.h"
+#include "store/screen/store_panel_controller.h"
+#include "store/store_fixture.h"
+
+namespace store {
+namespace {
+
+class TimedItemsTest : public StoreFixture {
+ protected:
+  void StartWithPeriods(const char* id, double displayMinutes, double hideMinutes) {
+    editShop = [=](Json& shop) {
+      ShopEntry(shop, id)["display_min"] = displayMinutes;
+      ShopEntry(shop, id)["hide_min"] = hideMinutes;
+    };
+    game.Start();
+  }
+};
+
+TEST_F(TimedItemsTest, APackageGoesThroughItsPeriodsInPlayInTheBackgroundAndWhileClosed) {
+  StartWithPeriods(kLegendaryPackageId, 0.25, 60);
+  const auto package = []() -> StoreItem& { return Item(kLegendaryPackageId); };
+  EXPECT_TRUE(package().IsHiding());
+  campus::CityChain::SetHasUnlockCityNum(2);
+  StoreDataWrapper::BeginPakcageCountDown();
+  package().AddClickCount();
+  game.Wait(14);
+  EXPECT_FALSE(package().IsHiding());
+  Play("wait 1.5\nevents 1 legendary_kit_hide count=1");
+
+  Play("away 3590\nwait 1");
+  EXPECT_TRUE(package().IsHiding());
+  Play("wait 10\nevents 2 legendary_kit_show");
+
+  // A period that ended while the game was closed ends now, and the next one starts in full.
+  Play("restart 1800\nevents 1 legendary_kit_hide count=0");
+  EXPECT_NEAR(package().GetStatusChangeTimeoutRemainSeconds(), 3600, 5);
+}
+
+TEST_F(TimedItemsTest, TheNewbiePackageOnceBoughtNeverComesBack) {
+  StartWithPeriods(kNewbiePackageId, 0.1, 0.1);
+  Item(kNewbiePackageId).InitStatusAndCountdown();
+  StoreDataWrapper::BuyPackage(PackageType::newbie);
+  Play("wait 0.5\ntap PurchaseDialog/Buy\nwait 15\nrestart 3600");
+  Item(kNewbiePackageId).InitStatusAndCountdown();
+  Play("wait 1\nevents 1 novice_kit_show");
+  EXPECT_TRUE(Item(kNewbiePackageId).IsHiding());
+  EXPECT_EQ(Item(kNewbiePackageId).GetStatusChangeTimeoutRemainSeconds(), StoreItem::kNoTimeout);
+}
+
+TEST_F(TimedItemsTest, AnItemWithoutADisplayPeriodIsNeverListed) {
+  StartWithPeriods("gem_collection_1.99", 0, 0);
+  EXPECT_EQ(StoreDataWrapper::GetGemIndexByGemStoreItemID(kDiamondPackId), 0);
+  EXPECT_THROW(Find("gem_collection_1.99"), std::runtime_error);
+}
+
+TEST_F(TimedItemsTest, AnItemHiddenByItsPurchaseIsLeftOutOfTheNextScene) {
+  StartWithPeriods(kSmallCoinPackId, -1, 60);
+  Wallet::SetDiamond(1e6);
+  const auto entries = [] {
+    return StorePanelController::Instance()->storePanel->storePanelItems.size();
+  };
+  const std::size_t before = entries();
+  StoreDataWrapper::BuyStoreItemByID(kSmallCoinPackId);
+  ReloadScene();
+  EXPECT_FALSE(Wallet::freeze());
+  EXPECT_EQ(entries(), before - 1);
+
+  StorePanelController::Instance()->Show();
+  Play("wait 0.5\ntap big_gold_collection/BuyBtn\nevent big_coin_buy_success");
+}
+
+}  // namespace
+}  // namespace store
