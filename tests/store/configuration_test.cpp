@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <set>
+
 #include "foundation/config/config_value.h"
 #include "platform/prefs/key_value_store.h"
 #include "store/cards/card_data_warpper.h"

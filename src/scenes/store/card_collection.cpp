@@ -65,8 +65,7 @@ void BuildDetail(Node& layer) {
   AddRays(popup, "Rays", AtCenter(1100, 1100, 0, -140), kLilac.WithAlpha(0.35f));
   Node& card = AddNode(popup, "packageItemPanel", AtCenter(0, 0, 0, -140));
   detail.packageItemPanel = FillRewardCard(card, AddNode(popup, "Words", AtCenter(780, 180, 0, 340)));
-  AddCaption(popup, "Hint", AtCenter(780, 50, 0, 560), NoteText(30).Colored(kStone),
-             "store_tap_to_continue");
+  AddTapHint(popup, 560);
   detail.BigBtn = AddTapArea(popup, "BigBtn");
   popup.Add<Animator>().AddState("Growing", 0.25f).Pose([&card](float t) {
     card.SetScale(Lerp(1, kDetailScale, Eased(Ease::OutBack, t)));

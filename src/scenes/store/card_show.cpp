@@ -140,8 +140,7 @@ Stage AddStage(Show& show, Node& screen) {
   auto& aura = AddRays(stage, "Aura", AtCenter(1300, 1300), kWhite).Add<CanvasGroup>();
   Image& ring = AddIcon(stage, "Ring", AtCenter(600, 600), "ui/effects/ring");
   AddLargeCard(show, stage);
-  Label& hint = AddCaption(stage, "Hint", AtCenter(780, 50, 0, 610), NoteText(30).Colored(kStone),
-                           "store_tap_to_continue");
+  Label& hint = AddTapHint(stage, 610);
 
   AddList(show, screen);
   Label& heading = AddRibbon(screen, "Heading", AtCenter(680, 116), "card_summary_title");

@@ -56,7 +56,7 @@ void AddPackagePanel(Node& layer, store::PackageType type, const OfferLook& look
   view.type = type;
   const OfferWindow window = AddOfferWindow(view, look, 1000);
   view.Icon = window.picture;
-  view.Time = AddPriceTag(window.stage, "Time", AtBottomRight(18, 18, 220, 52), "ui/icons/clock");
+  view.Time = AddPriceTag(window.stage, "Time", At(22, 20, 196, 48), "ui/icons/clock");
   view.TimeObj = view.Time->node().Parent();
 
   Node& row = AddRow(window.body, "Contents", AcrossTop(516, 200));

@@ -50,8 +50,7 @@ void BuildSuccess(Node& layer) {
   const Box amount = AtCenter(800, 130, 0, 370);
   view.GemDesc = AddLabel(stage, "GemDesc", amount, OutlinedText(96).Colored(kSky));
   view.CoinDesc = AddLabel(stage, "CoinDesc", amount, OutlinedText(96).Colored(kGold));
-  AddCaption(stage, "Hint", AtCenter(780, 50, 0, 560), NoteText(30).Colored(kStone),
-             "store_tap_to_continue");
+  AddTapHint(stage, 560);
   view.BigButton = AddTapArea(view.node(), "BigButton");
 }
 

@@ -62,11 +62,12 @@ store::StoreBuyBtnText& AddBuyButton(Node& parent, const Box& box) {
 
   Node& button = face.BuyBtn->node();
   const TextLook price = OutlinedText(std::min(node.Size().y * 0.38f, 44.0f));
-  face.GemText = AddSpriteText(button, "GemText", OnFace(), price, "gem", kCream);
+  face.Gem = AddNode(button, "Gem");
+  face.TooDear = AddImage(*face.Gem, "TooDear", Inset(), ButtonFace(Hue::Grey).Name()).node();
+  face.GemText = AddSpriteText(*face.Gem, "GemText", OnFace(), price, "gem", kCream);
   face.RealMoneyText = AddSpriteText(button, "RealMoneyText", OnFace(), price, "coin");
   AddAdFace(face);
   face.OtherText = AddSpriteText(node, "OtherText", OnFace(), price.Wrapped(), "coin");
-  face.Gem = face.GemText->node();
   face.RealMoney = face.RealMoneyText->node();
   face.Other = face.OtherText->node();
   return face;
@@ -79,6 +80,11 @@ std::vector<Handle<store::RewardItem>> AddRewardSlots(Node& parent, const Box& b
   std::vector<Handle<store::RewardItem>> slots;
   for (int i = 0; i < count; ++i) slots.emplace_back(AddRewardSlot(row, {slotWidth, row.Size().y}));
   return slots;
+}
+
+Label& AddTapHint(Node& parent, float drop) {
+  return AddCaption(parent, "Hint", AtCenter(780, 50, 0, drop), NoteText(32).Colored(kLilac),
+                    "store_tap_to_continue");
 }
 
 Image& AddNightSky(Node& parent, float opacity) {

@@ -21,6 +21,9 @@ std::vector<engine::Handle<store::RewardItem>> AddRewardSlots(engine::Node& pare
                                                               const Box& box, int count,
                                                               float slotWidth);
 
+// Asks for a tap, so far below the middle of the parent.
+engine::Label& AddTapHint(engine::Node& parent, float drop);
+
 // Darkens the whole screen behind a prize, and stops pointers.
 engine::Image& AddNightSky(engine::Node& parent, float opacity);
 

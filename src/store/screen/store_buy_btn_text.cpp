@@ -1,5 +1,6 @@
 #include "store/screen/store_buy_btn_text.h"
 
+#include "campus/wallet/wallet.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -26,6 +27,7 @@ void StoreBuyBtnText::SetBuyBtnTitle(const std::string& id) {
       return RealMoney->SetActive(true);
     case StoreItem::CostType::Gem:
       GemText->SetText("", item.priceStr);
+      TooDear->SetActive(item.costValue > campus::Wallet::Diamond());
       return Gem->SetActive(true);
     case StoreItem::CostType::Ad:
       return ShowAds(item);

@@ -22,6 +22,8 @@ class StoreBuyBtnText : public engine::Component {
 
   engine::Handle<engine::Button> BuyBtn;
   engine::Handle<engine::Node> Gem;
+  // The part of Gem that greys the button while the diamonds fall short.
+  engine::Handle<engine::Node> TooDear;
   engine::Handle<engine::Node> AD;
   engine::Handle<engine::Node> RealMoney;
   // Any other words. It also shows while the button is hidden.
