@@ -128,6 +128,7 @@ TEST_F(ShowTest, ACityChangesCardsFlyOnceInTheNextScene) {
   EXPECT_EQ(landings(), 0);
   for (int reload = 0; reload < 2; ++reload) {
     ReloadScene();
+    CardAnimationController::Instance()->PlayCardChangeCity();
     game.Wait(3);
     // Three streams for each kind of card, and the diamonds.
     EXPECT_EQ(landings(), 7);

@@ -1,9 +1,9 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/easing.h"
-#include "foundation/hub/game_canvas_manager.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/store/card_tile.h"
+#include "scenes/store/column_panel.h"
 #include "scenes/store/store_builders.h"
 #include "scenes/store/store_parts.h"
 #include "store/card_views/magic_card.h"
@@ -75,18 +75,9 @@ void BuildDetail(Node& layer) {
 }  // namespace
 
 void BuildCardCollection(GameScene& scene) {
-  auto& view = AddPanel<store::MagicCardPanel>(scene.Canvas(Layer::Panels), "MagicCardPanel");
-  const PanelWindow window = AddWindow(view.node(), 1320);
-  view.Title = window.title;
-  view.CloseBtn = window.close;
-
-  const ScrollList list = AddScrollList(window.body, "scrollRect", Inset(0, -12, 0, -16), 0);
-  view.scrollRect = list.view;
-  view.verticalGrid = list.content.Add<store::VerticalGrid>();
-  view.verticalGrid->layoutGroup = list.content.Get<LayoutGroup>();
+  auto& view = AddColumnPanel<store::MagicCardPanel>(scene, "MagicCardPanel");
   view.MagicCardPanelVertialTitle = FillGroupTitle;
   view.MagicCardPanelVertialGridTemplate = FillTileRow;
-  scene.hub->AddView(view);
 
   BuildDetail(scene.Canvas(Layer::Popups));
   BuildPool(scene.Canvas(Layer::Popups));

@@ -2,10 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/easing.h"
-#include "foundation/hub/game_canvas_manager.h"
 #include "foundation/widgets/sprite_text.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/kit.h"
+#include "scenes/store/column_panel.h"
 #include "scenes/store/store_builders.h"
 #include "scenes/store/store_parts.h"
 #include "store/screen/magic_book_row.h"
@@ -141,23 +141,13 @@ void BuildItemDetail(Node& layer) {
 }  // namespace
 
 void BuildStorePanel(GameScene& scene) {
-  auto& view = AddPanel<store::StorePanel>(scene.Canvas(Layer::Panels), "StorePanel");
-  const PanelWindow window = AddWindow(view.node(), 1320);
-  view.Title = window.title;
-  view.CloseBtn = window.close;
-
-  const ScrollList list = AddScrollList(window.body, "scrollRect", Inset(0, -8, 0, -16), 0);
-  view.scrollRect = list.view;
-  view.verticalGrid = list.content.Add<store::VerticalGrid>();
-  view.verticalGrid->layoutGroup = list.content.Get<LayoutGroup>();
-
+  auto& view = AddColumnPanel<store::StorePanel>(scene, "StorePanel");
   view.StoreItemMagicBookVertialTemplate = Row<store::StoreItemMagicBookVerticalGrid>(kBookSize);
   view.StoreItemMagicBookHorizontalTemplate = FillBook;
   view.StoreItemCoinVertialTemplate = Row<store::HorizontalGrid>(kCoinPackSize);
   view.StoreItemCoinHorizontalTemplate = Pack(kCoinPackSize, kCoinPlate, "coin");
   view.StoreItemGemVertialTemplate = Row<store::HorizontalGrid>(kDiamondPackSize);
   view.StoreItemGemHorizontalTemplate = Pack(kDiamondPackSize, kDiamondPlate, "gem");
-  scene.hub->AddView(view);
 
   BuildItemDetail(scene.Canvas(Layer::Popups));
 }

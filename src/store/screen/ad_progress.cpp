@@ -1,5 +1,8 @@
 #include "store/screen/ad_progress.h"
 
+#include <algorithm>
+
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -16,6 +19,13 @@ void ADProgress::SetFull(int num) {
   for (int i = 0; i < std::ssize(items_); ++i) {
     items_[i]->sprite = i < num ? fullSprite : emptySprite;
   }
+}
+
+void ADProgress::SetEmpty(int num) {
+  const int count = static_cast<int>(items_.size());
+  const int full = count - std::clamp(num, 0, count);
+  SetFull(full);
+  for (int i = count - 1; i >= full; --i) engine::Log::Info("index {}", i);
 }
 
 void ADProgress::ClearItems() {

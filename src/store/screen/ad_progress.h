@@ -14,7 +14,7 @@ class ADProgress : public engine::Component {
   void SetTotalNum(int num);
   // The first `num` dots full, or the last `num` empty; the rest the other way.
   void SetFull(int num);
-  void SetEmpty(int num) { SetFull(static_cast<int>(items_.size()) - num); }
+  void SetEmpty(int num);
 
   engine::Handle<engine::LayoutGroup> layoutGroup;
   // A node with an Image.
