@@ -7,6 +7,7 @@
 #include "foundation/hub/game_canvas_manager.h"
 #include "platform/prefs/key_value_store.h"
 #include "screens/areas/panel_texts.h"
+#include "store/show/buy_success_panel.h"
 
 namespace screens {
 using namespace engine;
@@ -23,6 +24,8 @@ void ExitController::InitUI() {
 
 void ExitController::Update() {
   if (!hasInit_ || !Input::WasKeyPressed(Key::Back)) return;
+  // The dialog would open unseen behind a prize.
+  if (store::BuySuccessPanel::IsPresenting()) return;
   const auto hub = foundation::GameCanvasManager::Instance();
   if (hub && hub->IsAnyPanelOpening()) {
     hub->HideAllPanels();

@@ -55,10 +55,14 @@ void BuySuccessPanel::OnDestroy() {
   if (lastBuyStoreItem_) campus::Wallet::SetFreeze(false);
 }
 
-bool BuySuccessPanel::CanOpen() {
+bool BuySuccessPanel::IsPresenting() {
   const auto panel = Instance();
-  return GameCanvasManager::IsGameStarted() && !Scenes::IsLoading() && panel &&
-         !panel->canvas_->Enabled() && !OpenCardController::Instance()->isShow();
+  return panel && (panel->canvas_->Enabled() || OpenCardController::Instance()->isShow());
+}
+
+bool BuySuccessPanel::CanOpen() {
+  return GameCanvasManager::IsGameStarted() && !Scenes::IsLoading() && Instance() &&
+         !IsPresenting();
 }
 
 void BuySuccessPanel::Open(const StoreItem& storeItem) {
@@ -124,7 +128,8 @@ void BuySuccessPanel::OnClickBigBtn() {
 }
 
 void BuySuccessPanel::FlyToCounter(const StoreItem& pack) {
-  const Callback<> showBalance(&pack, [&pack] { StoreDataWrapper::UseStoreItem(pack, false, true); });
+  const Callback<> showBalance(&pack,
+                               [&pack] { StoreDataWrapper::UseStoreItem(pack, false, true); });
   GameCanvasManager& hub = *GameCanvasManager::Instance();
   if (pack.storeItemType == GoldCollection) {
     hub.PlayCoinAddAnim(showBalance, true, StoreDataWrapper::GetCoinStoreItemValue(pack));

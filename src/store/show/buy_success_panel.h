@@ -17,6 +17,8 @@ class StoreItem;
 
 class BuySuccessPanel : public engine::Component, public engine::Singleton<BuySuccessPanel> {
  public:
+  // Whether this overlay or the card-opening show covers the screen.
+  static bool IsPresenting();
   // Whether the campus scene is up and is presenting nothing else.
   static bool CanOpen();
   void Open(const StoreItem& storeItem);
