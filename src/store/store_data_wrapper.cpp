@@ -33,6 +33,8 @@ constexpr PackageType kPackages[] = {PackageType::newbie, PackageType::legendary
 constexpr PiggyBankType kPiggyBanks[] = {PiggyBankType::yellow, PiggyBankType::purple};
 constexpr int kPurplePiggyId = 0;
 constexpr int kYellowPiggyId = 1;
+// Only a damaged save holds more.
+constexpr int kMostFreeCopies = 999;
 
 struct Data {
   std::vector<const StoreItem*> shownItems;
@@ -278,7 +280,8 @@ void StoreDataWrapper::UpdateUI(const StoreItem& storeItem) {
 
 int StoreDataWrapper::GetStoreItemFreeNum(const std::string& id) {
   const auto [entry, isNew] = TheData().freeNums.try_emplace(id);
-  if (isNew) entry->second = foundation::ReadSavedInt(FreeNumKey(id));
+  if (isNew)
+    entry->second = std::clamp(foundation::ReadSavedInt(FreeNumKey(id)), 0, kMostFreeCopies);
   return entry->second;
 }
 

@@ -43,30 +43,65 @@ T Read(const Json& object, T fallback, const auto& member, const auto&... below)
 
 using Ids = std::vector<std::string>;
 
-bool IsNumber(const Json& value) { return value.is_number(); }
-bool IsText(const Json& value) { return value.is_string(); }
-bool IsReward(const Json& value) {
-  return value.is_object() && IsNumber(value.value(kValue, Json())) &&
-         IsNumber(value.value(kGameItemType, Json()));
+// Far beyond any real save, and small enough to be added to without overflow.
+constexpr double kLargestCount = 1e9;
+constexpr double kLatestTimeStamp = 1e15;
+
+bool IsWithin(const Json& value, double max) {
+  return value.is_number() && value.get<double>() >= 0 && value.get<double>() <= max;
 }
-template <bool (*IsElement)(const Json&)>
-bool IsArrayOf(const Json& value) {
-  return value.is_array() && std::all_of(value.begin(), value.end(), IsElement);
-}
-template <bool (*IsMember)(const Json&)>
-bool IsObjectOf(const Json& value) {
-  return value.is_object() && std::all_of(value.begin(), value.end(), IsMember);
+bool IsCount(const Json& value) { return IsWithin(value, kLargestCount); }
+
+bool IsIdList(const Json& value) {
+  return value.is_array() &&
+         std::all_of(value.begin(), value.end(), [](const Json& id) { return id.is_string(); });
 }
 
-constexpr std::pair<const char*, bool (*)(const Json&)> kShapes[] = {
-    {kBoughtIds, IsArrayOf<IsText>},
-    {kCostRealMoney, IsNumber},
-    {kGrantedTransactions, IsArrayOf<IsText>},
-    {kOwnedCards, IsObjectOf<IsNumber>},
-    {kPiggyBanks, IsObjectOf<IsArrayOf<IsReward>>},
-    {kItemsStatus, IsObjectOf<IsObjectOf<IsNumber>>},
-    {kAdItemsStatus, IsObjectOf<IsObjectOf<IsNumber>>},
+bool IsRewardList(const Json& value) {
+  return value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& reward) {
+           return reward.is_object() && IsCount(reward.value(kValue, Json())) &&
+                  IsCount(reward.value(kGameItemType, Json()));
+         });
+}
+
+bool IsItemRecord(const Json& value) {
+  if (!value.is_object()) return false;
+  for (const auto& [name, number] : value.items()) {
+    if (!IsWithin(number, name == kStatusTimeStamp ? kLatestTimeStamp : kLargestCount))
+      return false;
+  }
+  return true;
+}
+
+struct Shape {
+  const char* member;
+  bool (*isSound)(const Json&);
+  // The member is an object by id, and each of its entries is judged alone.
+  bool byId;
 };
+
+constexpr Shape kShapes[] = {
+    {kBoughtIds, IsIdList, false},           {kCostRealMoney, IsCount, false},
+    {kGrantedTransactions, IsIdList, false}, {kOwnedCards, IsCount, true},
+    {kPiggyBanks, IsRewardList, true},       {kItemsStatus, IsItemRecord, true},
+    {kAdItemsStatus, IsItemRecord, true},
+};
+
+// Answers whether anything had to go.
+bool DropDamaged(Json& data, const Shape& shape) {
+  if (!data.contains(shape.member)) return false;
+  Json& value = data[shape.member];
+  if (!shape.byId || !value.is_object()) {
+    const bool damaged = shape.byId || !shape.isSound(value);
+    if (damaged) data.erase(shape.member);
+    return damaged;
+  }
+  const std::size_t before = value.size();
+  for (auto entry = value.begin(); entry != value.end();) {
+    entry = shape.isSound(*entry) ? std::next(entry) : value.erase(entry);
+  }
+  return value.size() < before;
+}
 
 }  // namespace
 
@@ -77,12 +112,10 @@ StoreStorageController::StoreStorageController() : StorageControllerBase("store_
 
 void StoreStorageController::DropDamagedMembers() {
   std::string dropped;
-  for (const auto& [member, hasShape] : kShapes) {
-    if (!data.contains(member) || hasShape(data[member])) continue;
-    data.erase(member);
-    dropped += std::string(" ") + member;
+  for (const Shape& shape : kShapes) {
+    if (DropDamaged(data, shape)) dropped += std::string(" ") + shape.member;
   }
-  if (!dropped.empty()) foundation::SetAsideDamaged(storageKey, "wrong shape of" + dropped);
+  if (!dropped.empty()) foundation::SetAsideDamaged(storageKey, "unusable values in" + dropped);
 }
 
 void StoreStorageController::AddBoughtStoreItem(const std::string& storeItemId) {

@@ -21,8 +21,8 @@ class StoreStorageController : public foundation::StorageControllerBase,
   // Throws std::logic_error while another one exists.
   StoreStorageController();
 
-  // After loading. A member of the wrong shape is dropped, so that it costs only itself; the text
-  // as it was is set aside.
+  // After loading. A value of the wrong shape or range is dropped, so that it costs only itself;
+  // the text as it was is set aside.
   void DropDamagedMembers();
 
   void AddBoughtStoreItem(const std::string& storeItemId);

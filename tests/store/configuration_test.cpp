@@ -34,18 +34,17 @@ class ConfigurationTest : public StoreFixture {
 
 TEST_F(ConfigurationTest, ABadShopStopsTheStart) {
   ExpectEachStopsTheStart(
-      editShop,
-      {{"/store_item_list/0/store_item_type", "hat", "invalid store item type: hat"},
-       {"/store_item_list/0/cost_type", "beans", "invalid cost type: beans"},
-       {"/store_item_list/0/quality", -1, "invalid quality of card collection: -1"},
-       {"/store_item_list/4/quality", 6, "invalid quality of gem collection: 6"},
-       {"/store_item_list/1/id", kSmallBookId, "two store items"},
-       {"/store_item_list/2/game_item_list", Json::array(), "first reward"},
-       {"/store_item_list/10/id", "other.99", "must both be for sale"},
-       {"/store_item_list/12/game_item_list/0/value", 7, "does not exist"},
-       {"/piggy_bank_list/1/id", 0, "two piggy banks"},
-       {"/store_item_group_order/1/store_item_type", "card_collection",
-        "Can not create same StoreItemGroup twice"}});
+      editShop, {{"/store_item_list/0/store_item_type", "hat", "invalid store item type: hat"},
+                 {"/store_item_list/0/cost_type", "beans", "invalid cost type: beans"},
+                 {"/store_item_list/0/quality", -1, "invalid quality of card collection: -1"},
+                 {"/store_item_list/4/quality", 6, "invalid quality of gem collection: 6"},
+                 {"/store_item_list/1/id", kSmallBookId, "two store items"},
+                 {"/store_item_list/2/game_item_list", Json::array(), "first reward"},
+                 {"/store_item_list/10/id", "other.99", "must both be for sale"},
+                 {"/store_item_list/12/game_item_list/0/value", 7, "does not exist"},
+                 {"/piggy_bank_list/1/id", 0, "two piggy banks"},
+                 {"/store_item_group_order/1/store_item_type", "card_collection",
+                  "Can not create same StoreItemGroup twice"}});
 }
 
 TEST_F(ConfigurationTest, BadCardsStopTheStart) {
@@ -76,7 +75,8 @@ TEST_F(ConfigurationTest, EverythingShippedHasItsPriceItsWordsAndAPictureOfItsOw
     EXPECT_THAT(StoreDataWrapper::GetStoreItemNameByID(item->id) +
                     StoreDataWrapper::GetStoreItemDescByID(item->id),
                 Not(HasSubstr("MissTrans")));
-    EXPECT_TRUE(pictures.insert(StoreDataWrapper::GetStoreItemIconSpriteByID(item->id).Name()).second);
+    EXPECT_TRUE(
+        pictures.insert(StoreDataWrapper::GetStoreItemIconSpriteByID(item->id).Name()).second);
   }
   ASSERT_EQ(CardController::Instance().cards.size(), 43u);
   for (const Card& card : CardController::Instance().cards) {
@@ -116,13 +116,16 @@ TEST_F(StorageTest, WritesTheSavedFormat) {
   EXPECT_THROW(StoreStorageController(), std::logic_error);
 }
 
-TEST_F(StorageTest, ADamagedMemberCostsOnlyItself) {
+TEST_F(StorageTest, ADamagedValueCostsOnlyItself) {
   const std::string saved =
-      R"({"ownedCardsNum": {"city_cost0": 3}, "storeItemsStatus": [1], "piggyBanksData": {"0": [7]}})";
+      R"({
+    "ownedCardsNum": {"vip_income0": -1, "city_cost0": 3, "total_income0": 1e308},
+    "storeItemsStatus": {"small_card_collection": {"lastChangeStatusTimeStamp": 1e308}},
+    "adStoreItemsStatus": [1], "piggyBanksData": {"0": [7]}, "costRealMoney": "much"})";
   BeforeStart([&] { platform::Prefs().SetString("store_storage", saved); });
   game.Start();
   game.Restart();
-  EXPECT_EQ(StoreDataWrapper::GetOwnCardNum("city_cost0"), 3);
+  EXPECT_EQ(OwnedCopies(), 3);
   EXPECT_FALSE(Item(kSmallBookId).IsHiding());
   EXPECT_EQ(platform::Prefs().GetString("store_storage_damaged"), saved);
 }

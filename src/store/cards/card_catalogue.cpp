@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -67,7 +68,7 @@ void CardCatalogue::InitCards() {
 
 int CardCatalogue::hasShowLessonCardGroupMaxIndex() {
   std::optional<int>& maxIndex = engine::State<Revealed>().maxIndex;
-  if (!maxIndex) maxIndex = foundation::ReadSavedInt(kRevealedKey);
+  if (!maxIndex) maxIndex = std::max(0, foundation::ReadSavedInt(kRevealedKey));
   return *maxIndex;
 }
 
@@ -137,7 +138,9 @@ int CardCatalogue::GetOwnCardNum(const std::string& ID) {
   return GetCardByID(ID).GetOwnedCardNum();
 }
 
-int CardCatalogue::GetCardLevelByID(const std::string& ID) { return GetCardByID(ID).GetCardLevel(); }
+int CardCatalogue::GetCardLevelByID(const std::string& ID) {
+  return GetCardByID(ID).GetCardLevel();
+}
 
 std::string CardCatalogue::GetCardBonusByID(const std::string& ID) {
   const Card& card = GetCardByID(ID);
