@@ -43,5 +43,7 @@ add_dependencies(bench assets)
 add_test(NAME layers COMMAND ${PELLMOOR_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/check_layers.py)
 add_test(NAME assets
   COMMAND ${PELLMOOR_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/assets/build_assets_test.py)
+add_test(NAME sound
+  COMMAND ${PELLMOOR_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/assets/sound_test.py ${PROJECT_BINARY_DIR})
 add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1920x1080x24"
   ${PELLMOOR_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/window/window_test.py ${PROJECT_BINARY_DIR})

@@ -1,0 +1,1 @@
+"""A small synthesiser that plays the scores under audio/."""
