@@ -20,6 +20,19 @@ constexpr float kLessonHeight = 282;
 constexpr float kTilesTop = kLessonHeight + kBlockGap;
 constexpr float kRowsTop = kTilesTop + kTileHeight + kBlockGap;
 
+constexpr float kWindowHeight = 1212;
+constexpr float kPagingHeight = 104;
+
+// With one classroom there is nothing to page to, and the window ends under its last row.
+struct DropEmptyPaging : Component {
+  void OnChildrenChanged() override {
+    const float unused = caption->ActiveSelf() ? 0 : kPagingHeight;
+    node().Parent()->SetSize({kWindowWidth, kWindowHeight - unused});
+  }
+
+  Handle<Node> caption;
+};
+
 void BuildLesson(Node& block, LessonPanel& view) {
   Node& row = AddRow(block, "Lesson", At(0, 0, kBodyWidth, kLessonHeight));
   view.LessonIcon = AddIcon(row, "LessonIcon", At(20, 20, 156, 156));
@@ -121,7 +134,7 @@ void BuildClassroomPanel(GameScene& scene) {
   auto& view = AddPanel<LessonPanel>(scene.Canvas(Layer::Panels), "LessonPanel");
   scene.controllers->Add<screens::LessonPanelController>();
   scene.hub->AddView(view);
-  const PanelWindow window = AddWindow(view.node(), 1212, {.titleName = "PanelTitle"});
+  const PanelWindow window = AddWindow(view.node(), kWindowHeight, {.titleName = "PanelTitle"});
   view.PanelTitle = window.title;
   view.CloseBtn = window.close;
 
@@ -142,6 +155,7 @@ void BuildClassroomPanel(GameScene& scene) {
   BuildUpgrades(view);
   BuildPaging(window.body, view);
   BuildHoldHint(window.body, view);
+  window.body.Add<DropEmptyPaging>().caption = view.ChangeLesson->node();
   BuildBonusList(scene);
 }
 
