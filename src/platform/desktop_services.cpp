@@ -5,6 +5,9 @@
 #include "engine/app.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
+#include "platform/ads/stand_in_ad_network.h"
+#include "platform/device/launch.h"
+#include "platform/notifications/desktop_notifications.h"
 #include "platform/analytics/file_analytics_client.h"
 #include "platform/analytics/file_native_plugins.h"
 #include "platform/backend/embedded_backend.h"
@@ -63,6 +66,10 @@ void InstallDesktopServices(engine::App& app, const DesktopOptions& options) {
   Install<NativePlugins, FileNativePlugins>(calls, folder);
   Install<RatePrompt, DialogRatePrompt>();
   Install<PurchasingService, SandboxPurchasing>(calls, folder);
+  Install<AdNetwork, StandInAdNetwork>(calls);
+  DesktopNotifications::Deliver notify;
+  if (!isVirtual) notify = [](const Notification& reminder) { Launch(NotifyCommand(reminder)); };
+  Install<LocalNotifications, DesktopNotifications>(notify);
 }
 
 void ReportDamagedSave() {

@@ -1,0 +1,88 @@
+#include "rewards/ads/rewarded_ad.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/log.h"
+#include "rewards/ads/ad_manager.h"
+#include "rewards/ads/ad_not_ready.h"
+#include "services/analytics/analytics.h"
+
+namespace rewards {
+namespace {
+
+using services::Analytics;
+using ReportPlatform = services::AnalyticsEvent::ReportPlatform;
+
+// In the order of AdStep.
+constexpr std::array kEventEndings = {
+    "ad_view_show", "ad_view_hide", "ad_view_click", "ad_view_exit", "ad_btn_click",
+    "reward_show",  "reward_given", "reward_close",  "reward_click", "reward_abandon",
+};
+
+}  // namespace
+
+std::string RewardedAd::PlacementId() const {
+  if (!profile_.placement) return {};
+  return ADManager::adManagerBase()->GetPlaceIdString(*profile_.placement);
+}
+
+bool RewardedAd::IsReady() const {
+  ADManagerBase* service = ADManager::adManagerBase();
+  return service && service->isRewardReady(PlacementId());
+}
+
+bool RewardedAd::Play() {
+  if (!IsReady()) {
+    if (profile_.opensNoAdDialog) ADNotReadyController::Instance()->Show();
+    return false;
+  }
+  ADManagerBase& service = *ADManager::adManagerBase();
+  service.SetRewardCallback(Relay(AdStep::Open, onOpen), Relay(AdStep::Close, onClose),
+                            Relay(AdStep::Given, onGiven), Relay(AdStep::Abandon, onAbandon),
+                            Relay(AdStep::Click, onClick));
+  engine::Log::Info("===> reward is ready");
+  click_limit_ = true;
+  service.PlayRewardAd(PlacementId());
+  return true;
+}
+
+ADManagerBase::AdCallback RewardedAd::Relay(AdStep step, const engine::Callback<>& handler) {
+  return {this, [this, step, handler](const std::string& /*placementId*/) {
+            if (step != AdStep::Open && step != AdStep::Click) click_limit_ = false;
+            if (step != AdStep::Given) Report(step);
+            handler();
+          }};
+}
+
+void RewardedAd::Report(AdStep step) {
+  services::AnalyticsEvent& event = Analytics::CreateEvent(
+      fmt::format("{}_{}", profile_.eventPrefix, kEventEndings.at(static_cast<std::size_t>(step))));
+  describe(step, event);
+  event.Send();
+  if (std::ranges::count(profile_.attributed, step) > 0) event.Send(ReportPlatform::AppsFlyer);
+}
+
+void RewardedAd::TraceOffer() const {
+  if (!profile_.traced) return;
+  const int ready = IsReady() ? 1 : 0;
+  Analytics::CreateRawEvent("T0R")
+      .Record("I", static_cast<int>(*profile_.traced))
+      .Record("R", ready)
+      .Record("E", ready)
+      .Record("S", 0)
+      .Send(ReportPlatform::UPTrace);
+}
+
+void RewardedAd::TraceRequest() const {
+  if (!profile_.traced) return;
+  Analytics::CreateRawEvent("T0O")
+      .Record("I", static_cast<int>(*profile_.traced))
+      .Record("R", IsReady() ? 1 : 0)
+      .Record("S", 0)
+      .Send(ReportPlatform::UPTrace);
+}
+
+}  // namespace rewards

@@ -1,0 +1,103 @@
+#include "rewards/wishes/gift_load_data.h"
+
+#include <algorithm>
+
+#include "engine/core/state.h"
+#include "foundation/config/game_config.h"
+#include "foundation/save/saved_value.h"
+#include "foundation/save/user_save_manager.h"
+#include "foundation/util/tools.h"
+
+namespace rewards {
+namespace {
+
+using foundation::Tools;
+using foundation::UserSaveManager;
+
+constexpr char kCountKey[] = "GiftLoadHasWatchADNum";
+constexpr char kBeginKey[] = "GiftLoadBeginWatchADTimeStamp";
+constexpr char kReceivingKey[] = "GiftLoadHasBeginReceive";
+constexpr char kReceivedKey[] = "GiftLoadHasReceiveNum";
+
+}  // namespace
+
+GiftLoadData::GiftLoadData() {
+  if (HasBeginReceive()) ClearWatchADNum();
+}
+
+GiftLoadData& GiftLoadData::Instance() { return engine::State<GiftLoadData>(); }
+
+void GiftLoadData::ResetSavedValues() {
+  GiftLoadData& pile = Instance();
+  pile.hasWatchADNum_.reset();
+  pile.beginWatchADTimeStamp_.reset();
+  pile.hasBeginReceive_.reset();
+}
+
+int GiftLoadData::HasWatchADNum() {
+  if (!hasWatchADNum_) hasWatchADNum_ = std::clamp(foundation::ReadSavedInt(kCountKey), 0, kWishGiftCount);
+  return *hasWatchADNum_;
+}
+
+void GiftLoadData::SetHasWatchADNum(int count) {
+  hasWatchADNum_ = count;
+  UserSaveManager::SetInt(kCountKey, count);
+}
+
+std::int64_t GiftLoadData::BeginWatchADTimeStamp() {
+  if (!beginWatchADTimeStamp_) beginWatchADTimeStamp_ = foundation::ReadSavedInt64(kBeginKey);
+  return *beginWatchADTimeStamp_;
+}
+
+void GiftLoadData::SetBeginWatchADTimeStamp(std::int64_t timeStamp) {
+  beginWatchADTimeStamp_ = timeStamp;
+  UserSaveManager::SetString(kBeginKey, std::to_string(timeStamp));
+}
+
+bool GiftLoadData::HasBeginReceive() {
+  if (!hasBeginReceive_) hasBeginReceive_ = foundation::ReadSavedInt(kReceivingKey) == 1;
+  return *hasBeginReceive_;
+}
+
+void GiftLoadData::SetHasBeginReceive(bool begun) {
+  hasBeginReceive_ = begun;
+  UserSaveManager::SetInt(kReceivingKey, begun ? 1 : 0);
+}
+
+void GiftLoadData::AddWatchADNum() {
+  if (HasWatchADNum() == 0) SetBeginWatchADTimeStamp(Tools::GetUnixTimeStamp());
+  SetHasWatchADNum(std::min(HasWatchADNum() + 1, kWishGiftCount));
+}
+
+void GiftLoadData::ClearWatchADNum() {
+  SetHasWatchADNum(0);
+  SetBeginWatchADTimeStamp(0);
+  UserSaveManager::SetInt(kReceivedKey, 0);
+  SetHasBeginReceive(false);
+}
+
+int GiftLoadData::Earned(WishGift::Kind kind) {
+  int sum = 0;
+  for (int index = 0; index < HasWatchADNum(); ++index) {
+    if (kWishGifts[index].kind == kind) sum += kWishGifts[index].amount;
+  }
+  return sum;
+}
+
+int GiftLoadData::GetGiftLoadWaitTimeSec() {
+  return foundation::GameConfig::GetMscConfigValue<int>("GiftLoadWaitTimeSec");
+}
+
+std::int64_t GiftLoadData::LeftMilliseconds() {
+  return BeginWatchADTimeStamp() + std::int64_t{GetGiftLoadWaitTimeSec()} * 1000 - Tools::GetUnixTimeStamp();
+}
+
+bool GiftLoadData::IsGiftReady() { return HasWatchADNum() >= 1 && LeftMilliseconds() < 0; }
+
+std::string GiftLoadData::GetLeftTimeStr() {
+  if (HasWatchADNum() <= 0 || IsGiftReady()) return {};
+  const std::int64_t seconds = LeftMilliseconds() / 1000;
+  return Tools::ConvertSecToFormat(static_cast<double>(seconds));
+}
+
+}  // namespace rewards
