@@ -16,6 +16,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/loader_scene.h"
 #include "scenes/services/kit_dialogs.h"
+#include "scenes/rewards/ad_clip.h"
 
 namespace app {
 namespace {
@@ -46,6 +47,7 @@ void AssembleGame(App& app, const std::filesystem::path& playerFolder,
                   std::optional<platform::DeviceFacts> virtualDevice) {
   platform::InstallDesktopServices(app, {playerFolder, ReadDeployment(), std::move(virtualDevice)});
   scenes::InstallDialogs();
+  scenes::InstallAdScreen();
   foundation::GameCanvasManager::OnGameCanvasStarted().Add(Process(), [] {
     if (!foundation::GameCanvasManager::IsGameStarted()) platform::ReportDamagedSave();
   });

@@ -21,6 +21,14 @@
 #include "store/screen/store_panel_controller.h"
 
 // rewards/
+#include "rewards/ads/ad_not_ready.h"
+#include "rewards/boosts/ad_popup_controller.h"
+#include "rewards/multiplier/ad_panel_controller.h"
+#include "rewards/notifications/register_notification_controller.h"
+#include "rewards/offline/offline_panel_controller.h"
+#include "rewards/quests/quest_panel_controller.h"
+#include "rewards/quests/small_quest_panel_controller.h"
+#include "rewards/visitor/ad_popup_window.h"
 
 // screens/
 #include "screens/classroom/lesson_bouns_item_panel.h"
@@ -47,7 +55,10 @@ void PanelRoster::HandOverViews(GameCanvasManager& hub) {
   // Exit dialog
   screens::ExitController::Instance()->exitPanel = hub.View<screens::ExitPanel>();
   // No-ad dialog
+  rewards::ADNotReadyController::Instance()->aDNotReadyPanel = hub.View<rewards::ADNotReadyPanel>();
   // Boost offers: their window, then their buttons
+  rewards::ADPopupController::Instance()->aDPopupWindow2 = hub.View<rewards::ADPopupWindow2>();
+  rewards::ADPopupController::Instance()->aDPopup = hub.View<rewards::ADPopup>();
   // Main screen
   screens::MainPanelController::Instance()->mainPanel = hub.View<screens::MainPanel>();
   // Tutorial
@@ -61,13 +72,17 @@ void PanelRoster::HandOverViews(GameCanvasManager& hub) {
   // City map
   campus::CityPanel2Controller::Instance()->cityPanel2 = hub.View<campus::CityPanel2>();
   // Quest dialog
+  rewards::QuestPanelController::Instance()->questPanel = hub.View<rewards::QuestPanel>();
   // Quest tracker
+  rewards::SmallQuestPanelController::Instance()->smallQuestPanel = hub.View<rewards::SmallQuestPanel>();
   // Research
   campus::DiamondUpgradePanelController::Instance()->diamondUpgradePanel =
       hub.View<campus::DiamondUpgradePanel>();
   // Older settings
   // Income boost
+  rewards::ADPanelController::Instance()->aDPanel = hub.View<rewards::ADPanel>();
   // Offline earnings
+  rewards::OfflinePanelController::Instance()->OfflineView = hub.View<rewards::OfflineView>();
   // Station
   screens::TrainPanelController::Instance()->trainPanel = hub.View<screens::TrainPanel>();
   // Store
@@ -85,16 +100,22 @@ std::vector<Handle<Component>> PanelRoster::ModalViews(GameCanvasManager& hub) {
       // Enrollment
       &hub.View<screens::EnrollmentPanel>(),
       // Quest dialog
+      &hub.View<rewards::QuestPanel>(),
       // Research
       &hub.View<campus::DiamondUpgradePanel>(),
       // Older settings
       // Income boost
+      &hub.View<rewards::ADPanel>(),
       // Offline earnings
+      &hub.View<rewards::OfflineView>(),
       // The visitor's reward window
+      &hub.View<rewards::ADPopupWindow>(),
       // The boost offer window
+      &hub.View<rewards::ADPopupWindow2>(),
       // Exit dialog
       &hub.View<screens::ExitPanel>(),
       // No-ad dialog
+      &hub.View<rewards::ADNotReadyPanel>(),
       // Station
       &hub.View<screens::TrainPanel>(),
       // Gates
@@ -112,8 +133,10 @@ void PanelRoster::StartControllers() {
   // Exit dialog
   screens::ExitController::Instance()->OnGameSceneStart();
   // No-ad dialog
+  rewards::ADNotReadyController::Instance()->OnGameSceneStart();
   // Tutorial
   // Boost offers
+  rewards::ADPopupController::Instance()->OnGameSceneStart();
   // Main screen
   screens::MainPanelController::Instance()->OnGameSceneStart();
   // Statistics
@@ -129,12 +152,16 @@ void PanelRoster::StartControllers() {
   // Gates
   screens::PortalPanelController::Instance()->OnGameSceneStart();
   // Quest dialog
+  rewards::QuestPanelController::Instance()->OnGameSceneStart();
   // Quest tracker
+  rewards::SmallQuestPanelController::Instance()->OnGameSceneStart();
   // Research
   campus::DiamondUpgradePanelController::Instance()->OnGameSceneStart();
   // Older settings
   // Income boost
+  rewards::ADPanelController::Instance()->OnGameSceneStart();
   // Offline earnings
+  rewards::OfflinePanelController::Instance()->OnGameSceneStart();
   // Play time and sound
   services::GameTimeHelper::Instance()->OnGameSceneStart();
   foundation::SoundController::Instance()->OnGameSceneStart();
@@ -154,6 +181,7 @@ void PanelRoster::StartControllers() {
   foundation::GeneralPopupPanel::Instance()->OnGameSceneStart();
   services::ForceUpdateController::Instance()->OnGameSceneStart();
   // Notification prompt
+  rewards::RegisterNotificationController::Instance()->OnGameSceneStart();
 }
 
 void PanelRoster::HideAllPanels() {
@@ -168,11 +196,14 @@ void PanelRoster::HideAllPanels() {
   // City map
   campus::CityPanel2Controller::Instance()->Hide();
   // Quest dialog
+  rewards::QuestPanelController::Instance()->Hide();
   // Research
   campus::DiamondUpgradePanelController::Instance()->Hide();
   // Older settings
   // Income boost
+  rewards::ADPanelController::Instance()->Hide();
   // Offline earnings, through its close button so that it pays
+  rewards::OfflinePanelController::Instance()->OnClickCloseBtn();
   // Store
   store::StorePanelController::Instance()->Hide();
   // Card collection

@@ -6,74 +6,21 @@
 #include "foundation/ports.h"
 #include "services/ports.h"
 #include "store/ports.h"
+#include "rewards/ports.h"
 
 namespace app {
 
 using namespace engine;
 
 void WirePendingPorts() {
-  // From rewards/
-
-  {
-    struct Neutral : store::AdPort {
-      bool IsRewardReady() override { return false; }
-      void PlayRewardVideo(store::RewardCallbacks) override {}
-    };
-    Wire<store::AdPort, Neutral>();
-  }
-
-  {
-    struct Neutral : foundation::AdsPort {
-      void Init() override {}
-      void AddVideoListeners(Callback<>, Callback<>) override {}
-    };
-    Wire<foundation::AdsPort, Neutral>();
-  }
-
-  {
-    struct Neutral : foundation::CompensationPort {
-      bool IsPanelOpening() override { return false; }
-    };
-    Wire<foundation::CompensationPort, Neutral>();
-  }
-
-  {
-    struct Neutral : campus::BoostPort {
-      double GetCurrentMainADFactor() const override { return 1; }
-      bool IsShopsBoostHappening() const override { return false; }
-      bool IsCheckoutsBoostHappening() const override { return false; }
-      int GetBusBoostValue() override { return 0; }
-    };
-    Wire<campus::BoostPort, Neutral>();
-  }
-
-  {
-    struct Neutral : campus::StreetRewardPort {
-      float GetStartTime() override { return 1e9f; }
-      float GetWaitTime() override { return 1e9f; }
-      void Reset() override {}
-      double GetMoneyValue() override { return 0; }
-      double GetDiamondValue() override { return 0; }
-    };
-    Wire<campus::StreetRewardPort, Neutral>();
-  }
-
-  {
-    struct Neutral : campus::QuestPort {
-      void OnLessonFinishTeachStudent(int) override {}
-    };
-    Wire<campus::QuestPort, Neutral>();
-  }
-
-  {
-    struct Neutral : campus::ExitTimePort {
-      void RecordExitGameTimeStamp() override {}
-      void OnLoadSceneTrigger() override {}
-    };
-    Wire<campus::ExitTimePort, Neutral>();
-  }
-
   // From screens/
+
+  {
+    struct Neutral : rewards::QuestHelpPort {
+      void StartGoAction(int) override {}
+    };
+    Wire<rewards::QuestHelpPort, Neutral>();
+  }
 
   {
     struct Neutral : store::TutorialPort {

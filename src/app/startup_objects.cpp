@@ -4,7 +4,6 @@
 #include "engine/scene/node.h"
 #include "foundation/save/storage_manager.h"
 #include "scenes/common/sound_object.h"
-#include "services/analytics/analytics.h"
 #include "services/analytics/fire_base_configuration.h"
 #include "services/analytics/ranger_native.h"
 #include "services/cloud_save/remote_save.h"
@@ -18,6 +17,9 @@
 #include "services/update/force_update_controller.h"
 #include "store/card_views/magic_card_panel_controller.h"
 #include "store/screen/store_panel_controller.h"
+#include "app/reporters/game_reporter.h"
+#include "app/reporters/session_reporters.h"
+#include "rewards/notifications/notification_manager.h"
 
 namespace app {
 namespace {
@@ -31,11 +33,6 @@ Template ObjectOf(const char* name) {
     node.SetName(name);
     (node.Add<Components>(), ...);
   };
-}
-
-void BuildAnalytics(Node& node) {
-  ObjectOf<services::FireBaseConfiguration, services::RangerManager>("Analytics")(node);
-  services::Analytics::Init();
 }
 
 }  // namespace
@@ -52,7 +49,7 @@ std::vector<Template> StartupObjects() {
       ObjectOf<services::RemoteConfigManager, services::ForceUpdateController,
                services::PlayFabClient::UserData, services::FacebookManager,
                services::MailController, services::RateController>("OnlineServices"),
-      BuildAnalytics, ObjectOf<services::GameTimeHelper>("GameTimeHelper"),
+      ObjectOf<services::FireBaseConfiguration, services::RangerManager, GameReporter, HomeEventAnalytics, ADReadyReport>("Analytics"), ObjectOf<services::GameTimeHelper>("GameTimeHelper"),
 
       // Cities.
       ObjectOf<campus::CityPanel2Controller>("CityPanel2Controller"),
@@ -61,6 +58,7 @@ std::vector<Template> StartupObjects() {
       ObjectOf<store::StorePanelController, store::MagicCardPanelController>("StoreScreens"),
 
       // Ads and rewards.
+      ObjectOf<rewards::NotificationManager>("NotificationManager"),
 
       // Screens.
   };

@@ -20,6 +20,7 @@
 #include "scenes/screens/screen_builders.h"
 #include "scenes/services/service_panels.h"
 #include "scenes/store/store_builders.h"
+#include "scenes/rewards/reward_builders.h"
 
 namespace scenes {
 namespace {
@@ -64,6 +65,16 @@ constexpr Builder kBuilders[] = {
     BuildCardShow,
 
     // Ads, quests and other rewards.
+    BuildGiftPile,
+    BuildVisitor,
+    BuildBoostOffers,
+    BuildQuestPanels,
+    BuildMultiplierPanel,
+    BuildCheckInPanel,
+    BuildWishPanel,
+    BuildOfflinePanel,
+    BuildCompensationPanel,
+    BuildNoAdDialog,
 
     // Settings, friends and the tutorial.
     BuildServicePanels,

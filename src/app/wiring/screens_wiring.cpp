@@ -11,6 +11,8 @@
 #include "screens/station/train_panel_controller.h"
 #include "screens/stats/stats_panel_controller.h"
 #include "store/ports.h"
+#include "rewards/ports.h"
+#include "engine/ui/image.h"
 
 namespace app {
 namespace {
@@ -34,11 +36,28 @@ class PiggyButton : public store::MainScreenPort {
   }
 };
 
+class RewardButtons : public rewards::MainScreenPort {
+ public:
+  rewards::BoostBadge Badge() override {
+    return {View().BoostImage, View().BoostLeftTime, View().BoostSprites};
+  }
+  engine::Button& DailyMainBtn() override { return *View().DailyMainBtn; }
+  engine::Image& DailyMainHint() override { return *View().DailyMainHint; }
+  void SetQuestImg(bool finish) override { View().SetQuestImg(finish); }
+  void SetMessageBtnVisible(bool visible) override {
+    if (const auto controller = MainPanelController::Instance()) controller->SetMessageBtnVisible(visible);
+  }
+
+ private:
+  static MainPanel& View() { return *MainPanelController::Instance()->mainPanel; }
+};
+
 }  // namespace
 
 void WireScreens() {
   Wire<foundation::AreaPanelsPort, AreaPanels>();
   Wire<store::MainScreenPort, PiggyButton>();
+  Wire<rewards::MainScreenPort, RewardButtons>();
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "foundation/ports.h"
 #include "services/ports.h"
 #include "store/ports.h"
+#include "rewards/ports.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void WirePorts() {
   services::RequirePorts();
   campus::RequirePorts();
   store::RequirePorts();
+  rewards::RequirePorts();
 }
 
 }  // namespace app
