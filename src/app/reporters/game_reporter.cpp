@@ -10,7 +10,6 @@
 #include "campus/areas/train.h"
 #include "campus/cities/city_chain.h"
 #include "foundation/config/game_config.h"
-#include "foundation/save/saved_value.h"
 #include "foundation/save/user_info.h"
 #include "foundation/save/user_save_manager.h"
 #include "foundation/text/number_format.h"
@@ -22,14 +21,13 @@
 #include "rewards/visitor/vip_controller.h"
 #include "services/analytics/analytics.h"
 #include "services/play_time/game_time_helper.h"
+#include "rewards/saved_range.h"
 
 namespace app {
 namespace {
 
 using namespace engine;
 using campus::ShopBase;
-using foundation::ReadSavedInt;
-using foundation::ReadSavedInt64;
 using foundation::Tools;
 using foundation::UserSaveManager;
 using rewards::ADPopupController;
@@ -75,7 +73,7 @@ Moment LastUnlockMoment() {
   if (!last) {
     const std::int64_t firstStart =
         Tools::ConvertNowTimeToUnixTimeStamp(foundation::UserInfo::FirstOpenAppTimeStamp());
-    last = {ReadSavedInt64(kLastTimeKey, firstStart), ReadSavedInt64(kLastPlayTimeKey)};
+    last = {rewards::ReadSavedTime(kLastTimeKey, firstStart), rewards::ReadSavedTime(kLastPlayTimeKey)};
   }
   return *last;
 }
@@ -104,7 +102,7 @@ void SendCampus(const std::string& name, const Moment& now, std::optional<int> s
       .Record("t2", now.playSeconds - last.playSeconds);
   if (stage) event.Record("s", *stage);
   for (const AdCounter& counter : kAdCounters) {
-    if (counter.parameter) event.Record(counter.parameter, ReadSavedInt(counter.key));
+    if (counter.parameter) event.Record(counter.parameter, rewards::ReadSavedCount(counter.key));
   }
   event.Send();
 }
@@ -141,7 +139,7 @@ void GameReporter::ResetSavedValues() { State<LastUnlock>().moment.reset(); }
 void GameReporter::Awake() {
   Analytics::Init();
   for (const AdCounter& counter : kAdCounters) {
-    counter.onWatched().Add(this, [key = counter.key] { UserSaveManager::SetInt(key, ReadSavedInt(key) + 1); });
+    counter.onWatched().Add(this, [key = counter.key] { UserSaveManager::SetInt(key, rewards::ReadSavedCount(key) + 1); });
   }
   campus::CityChain::OnUnlockNewCity().Add(this, &ReportWhenUnlockCityOrLesson);
   ShopBase::OnLessonUnlock().Add(this, &ReportWhenUnlockCityOrLesson);

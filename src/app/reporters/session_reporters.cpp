@@ -2,12 +2,12 @@
 
 #include "engine/time/time.h"
 #include "foundation/hub/game_canvas_manager.h"
-#include "foundation/save/saved_value.h"
 #include "foundation/save/user_save_manager.h"
 #include "foundation/util/tools.h"
 #include "platform/analytics/analytics_client.h"
 #include "rewards/ads/ad_manager.h"
 #include "services/analytics/analytics.h"
+#include "rewards/saved_range.h"
 
 namespace app {
 namespace {
@@ -34,7 +34,7 @@ void HomeEventAnalytics::RecordExitGameTimeStamp() {
 }
 
 std::int64_t HomeEventAnalytics::GetLastExitTimeStamp() {
-  const std::int64_t stamp = foundation::ReadSavedInt64(kExitStampKey);
+  const std::int64_t stamp = rewards::ReadSavedTime(kExitStampKey);
   return stamp == 0 ? Tools::GetUnixTimeStamp() : stamp;
 }
 

@@ -20,6 +20,7 @@
 #include "store/items/store_item.h"
 #include "store/show/open_card_controller.h"
 #include "store/store_data_wrapper.h"
+#include "rewards/saved_range.h"
 
 namespace rewards {
 namespace {
@@ -96,7 +97,7 @@ void DailyCheckManager::Hide() {
   Content->SetActive(false);
 }
 
-int DailyCheckManager::CheckInCount() { return std::max(foundation::ReadSavedInt(KEY_CHECK_IN_COUNT), 0); }
+int DailyCheckManager::CheckInCount() { return ReadSavedCount(KEY_CHECK_IN_COUNT); }
 
 int DailyCheckManager::LastDayCheckIn() { return foundation::ReadSavedInt(KEY_LAST_DAY_CHECK_IN, -1); }
 

@@ -7,10 +7,10 @@
 #include "engine/core/state.h"
 #include "foundation/config/config_value.h"
 #include "foundation/config/game_config.h"
-#include "foundation/save/saved_value.h"
 #include "foundation/save/user_save_manager.h"
 #include "foundation/util/tools.h"
 #include "store/cards/card_data_warpper.h"
+#include "rewards/saved_range.h"
 
 namespace rewards {
 namespace {
@@ -58,12 +58,12 @@ double MainADData::GetEffectLeftTimeSec() {
 }
 
 std::int64_t MainADData::BeginWatchADTimeStamp() {
-  if (!beginWatchADTimeStamp_) beginWatchADTimeStamp_ = foundation::ReadSavedInt64(kBeginKey, kNever);
+  if (!beginWatchADTimeStamp_) beginWatchADTimeStamp_ = ReadSavedTime(kBeginKey, kNever);
   return *beginWatchADTimeStamp_;
 }
 
 int MainADData::HasWatchADNum() {
-  if (!hasWatchADNum_) SetHasWatchADNum(std::max(foundation::ReadSavedInt(kCountKey), 0));
+  if (!hasWatchADNum_) SetHasWatchADNum(ReadSavedCount(kCountKey));
   // Every fee asks, so the usual case is kept short.
   if (*hasWatchADNum_ == 0) return 0;
   const double end = static_cast<double>(BeginWatchADTimeStamp()) + GetMainADEffectLastTimeSec() * 1000;

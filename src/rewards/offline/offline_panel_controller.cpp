@@ -12,7 +12,6 @@
 #include "foundation/config/game_config.h"
 #include "foundation/hub/game_canvas_manager.h"
 #include "foundation/ports.h"
-#include "foundation/save/saved_value.h"
 #include "foundation/save/user_save_manager.h"
 #include "foundation/sound/sound_controller.h"
 #include "foundation/util/tools.h"
@@ -20,6 +19,7 @@
 #include "rewards/payout.h"
 #include "services/analytics/analytics.h"
 #include "store/cards/card_data_warpper.h"
+#include "rewards/saved_range.h"
 
 namespace rewards {
 namespace {
@@ -27,7 +27,6 @@ namespace {
 using namespace engine;
 using campus::ShopBase;
 using foundation::GameConfig;
-using foundation::ReadSavedInt64;
 using foundation::Tools;
 using foundation::UserSaveManager;
 
@@ -86,7 +85,7 @@ double OfflinePanelController::CalOfflineIncome(std::int64_t playerHasExitMiniSe
 }
 
 std::int64_t OfflinePanelController::playerHasExitMiniSec() {
-  if (!playerHasExitMiniSec_) playerHasExitMiniSec_ = ReadSavedInt64(kAbsenceKey);
+  if (!playerHasExitMiniSec_) playerHasExitMiniSec_ = ReadSavedTime(kAbsenceKey);
   return *playerHasExitMiniSec_;
 }
 
@@ -103,7 +102,7 @@ bool OfflinePanelController::IsLeaveTimeLongEnough() {
 }
 
 std::int64_t OfflinePanelController::GetLastExitTimeStamp() {
-  const std::int64_t stamp = ReadSavedInt64(kExitStampKey);
+  const std::int64_t stamp = ReadSavedTime(kExitStampKey);
   return stamp == 0 ? Tools::GetUnixTimeStamp() : stamp;
 }
 
@@ -116,7 +115,7 @@ void OfflinePanelController::Stamp() {
 // last flush, and the time played before that is not paid as time away. A stamp that a cloud
 // download has brought is left for the next scene to count.
 void OfflinePanelController::KeepStampFresh() {
-  if (IsOpeningOver() && ReadSavedInt64(kExitStampKey) == lastStamp_) Stamp();
+  if (IsOpeningOver() && ReadSavedTime(kExitStampKey) == lastStamp_) Stamp();
 }
 
 void OfflinePanelController::RecordExitGameTimeStamp() {
@@ -129,7 +128,7 @@ void OfflinePanelController::CountAbsence() {
   SetPlayerHasExitMiniSec(playerHasExitMiniSec() + Tools::GetUnixTimeStamp() - left);
   offlineIncome_ = CalOfflineIncome(playerHasExitMiniSec());
   // What has been counted must not be counted again.
-  if (ReadSavedInt64(kExitStampKey) != 0) Stamp();
+  if (ReadSavedTime(kExitStampKey) != 0) Stamp();
 }
 
 void OfflinePanelController::OnGameSceneStart() {

@@ -12,9 +12,9 @@
 #include "foundation/config/config_value.h"
 #include "foundation/config/game_config.h"
 #include "foundation/guide/new_guide_helper.h"
-#include "foundation/save/saved_value.h"
 #include "foundation/save/user_save_manager.h"
 #include "rewards/payout.h"
+#include "rewards/saved_range.h"
 
 namespace rewards {
 namespace {
@@ -23,7 +23,6 @@ using namespace engine;
 using campus::ShopBase;
 using foundation::GameConfig;
 using foundation::NewGuideHelper;
-using foundation::ReadSavedInt;
 using foundation::UserSaveManager;
 
 constexpr char kFinishedKey[] = "hasFinishQuestNum";
@@ -64,7 +63,7 @@ void QuestController::DropQuest() {
 }
 
 int QuestController::hasFinishQuestNum() {
-  if (!hasFinishQuestNum_) hasFinishQuestNum_ = std::max(ReadSavedInt(kFinishedKey), 0);
+  if (!hasFinishQuestNum_) hasFinishQuestNum_ = ReadSavedCount(kFinishedKey);
   return *hasFinishQuestNum_;
 }
 
@@ -90,11 +89,11 @@ const Quest& QuestController::RequireQuest() {
   return *currentQuest_;
 }
 
-bool QuestController::HasGetCurrentQuestAward() const { return ReadSavedInt(kAwardTakenKey) == 1; }
+bool QuestController::HasGetCurrentQuestAward() const { return ReadSavedCount(kAwardTakenKey) == 1; }
 
-int QuestController::TeachStudentNum() const { return ReadSavedInt(kTaughtKey); }
+int QuestController::TeachStudentNum() const { return ReadSavedCount(kTaughtKey); }
 
-int QuestController::TruckCollectedNum() const { return ReadSavedInt(kCollectedKey); }
+int QuestController::TruckCollectedNum() const { return ReadSavedCount(kCollectedKey); }
 
 bool QuestController::IsCurrentQuestFinish() {
   return currentQuest() && GetCurrentValue() >= GetTargetValue();

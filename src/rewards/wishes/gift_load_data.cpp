@@ -7,6 +7,7 @@
 #include "foundation/save/saved_value.h"
 #include "foundation/save/user_save_manager.h"
 #include "foundation/util/tools.h"
+#include "rewards/saved_range.h"
 
 namespace rewards {
 namespace {
@@ -35,7 +36,7 @@ void GiftLoadData::ResetSavedValues() {
 }
 
 int GiftLoadData::HasWatchADNum() {
-  if (!hasWatchADNum_) hasWatchADNum_ = std::clamp(foundation::ReadSavedInt(kCountKey), 0, kWishGiftCount);
+  if (!hasWatchADNum_) hasWatchADNum_ = std::min(ReadSavedCount(kCountKey), kWishGiftCount);
   return *hasWatchADNum_;
 }
 
@@ -45,7 +46,7 @@ void GiftLoadData::SetHasWatchADNum(int count) {
 }
 
 std::int64_t GiftLoadData::BeginWatchADTimeStamp() {
-  if (!beginWatchADTimeStamp_) beginWatchADTimeStamp_ = foundation::ReadSavedInt64(kBeginKey);
+  if (!beginWatchADTimeStamp_) beginWatchADTimeStamp_ = ReadSavedTime(kBeginKey);
   return *beginWatchADTimeStamp_;
 }
 

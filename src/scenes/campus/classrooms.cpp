@@ -110,7 +110,7 @@ void BuildSite(CampusBuild& build, Stages& sites, int index) {
   build.decorator.AddGroup(node, "classroomSite");
   AddSignIcon(node, Emblem(site), {0, 4.1f}, 1.5f);
 
-  const PriceButton price = AddPriceButton(node, kSiteButtonAt);
+  const PriceSign price = AddPriceSign(node, kSiteButtonAt);
   const LockSign lock = AddLockSign(node, kSiteButtonAt);
   auto& button = node.Add<campus::OutsideButton>();
   button.unlockLessonId = index;

@@ -54,7 +54,7 @@ void BuildBlockSite(CampusBuild& build, Stages& stages, int number) {
   build.decorator.AddGroup(site, "blockSite");
   AddSignIcon(site, "signs/bed", kSiteButtonAt + Vec2{0, 1.05f}, 1.4f);
 
-  const PriceButton price = AddPriceButton(site, kSiteButtonAt);
+  const PriceSign price = AddPriceSign(site, kSiteButtonAt);
   const LockSign lock = AddLockSign(site, kSiteButtonAt);
   auto& button = site.Add<campus::DormitoryButton>();
   button.unlockBedNum = (number - 1) * static_cast<int>(build.layout.blockPlan.beds.size());
@@ -80,7 +80,7 @@ void BuildUnderground(CampusBuild& build, Stages& stages, int level,
   dormitory.undergroundPoint = &build.roads.AddVertex(entrance, "dormitory.underground");
 
   Node& node = AddPoint(entrance, "UndergroundButton", {0, 2.2f});
-  const PriceButton price = AddPriceButton(node, {});
+  const PriceSign price = AddPriceSign(node, {});
   AddPlate(node, "Plate", "plate", {1.6f, 0.52f}, {0, 0.8f});
   AddSignIcon(node, "signs/bed", {-0.4f, 0.8f}, 0.85f);
   auto& button = node.Add<campus::UndergroundButton>();

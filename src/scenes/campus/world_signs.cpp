@@ -51,7 +51,7 @@ SignFaces AddSignFaces(Node& sign, Vec2 size) {
   return faces;
 }
 
-PriceButton AddPriceButton(Node& parent, Vec2 at) {
+PriceSign AddPriceSign(Node& parent, Vec2 at) {
   Node& area = AddPoint(parent, "buttonArea", at);
   AddSignIcon(area, "effects/coin", {-0.8f, kFaceLift}, 0.85f);
   return {area, AddPlate(area, "buttonImage", "button_green", kPriceButtonSize),

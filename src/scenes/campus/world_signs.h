@@ -32,13 +32,13 @@ struct SignFaces {
 SignFaces AddSignFaces(engine::Node& sign, engine::Vec2 size);
 
 // A green button with a coin and a price, and its grey look.
-struct PriceButton {
+struct PriceSign {
   engine::Node& area;
   engine::Node& ready;
   engine::Node& grey;
   engine::Label& price;
 };
-PriceButton AddPriceButton(engine::Node& parent, engine::Vec2 at);
+PriceSign AddPriceSign(engine::Node& parent, engine::Vec2 at);
 
 // A padlock over a caption.
 struct LockSign {

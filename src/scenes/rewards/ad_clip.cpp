@@ -10,6 +10,7 @@
 #include "platform/ads/ad_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/layers.h"
+#include "engine/core/state.h"
 
 namespace scenes {
 namespace {

@@ -78,6 +78,8 @@ void BuildCheckInPanel(GameScene& scene) {
   Node& root = AddNode(scene.Canvas(Layer::Panels), "DailyCheckManager");
   auto& manager = root.Add<DailyCheckManager>();
   manager.Content = AddPanelNode(root, "Content");
+  // The hub lifts its own mask whenever a modal panel closes.
+  AddShade(*manager.Content).SetAlpha(0.3f);
   const PanelWindow window = AddWindow(*manager.Content, 1246, {.titleKey = "sign_in_title"});
   manager.CloseBtn = window.close;
 

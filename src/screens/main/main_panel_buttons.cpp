@@ -23,6 +23,12 @@
 #include "store/purchase/store_controller.h"
 #include "store/screen/store_panel_controller.h"
 #include "store/store_data_wrapper.h"
+#include "rewards/check_in/daily_check_manager.h"
+#include "rewards/compensation/upgrade_manager.h"
+#include "rewards/multiplier/ad_panel_controller.h"
+#include "rewards/quests/quest_controller.h"
+#include "rewards/quests/quest_panel_controller.h"
+#include "rewards/wishes/gift_load_panel_controller.h"
 
 namespace screens {
 using namespace engine;
@@ -87,6 +93,11 @@ void MainPanelButtons::AddBtnEvents(MainPanel& view) {
       {view.CityBtn, OnClickCityBtn},
       {view.AttributeBtn, OnClickAttributeBtn},
       {view.InviteBtn, OnClickInvitePanelBtn},
+      {view.ADBtn, OnClickADBtn},
+      {view.QuestBtn, OnClickQuestBtn},
+      {view.MessageBtn, OnClickMessageBtn},
+      {view.DailyMainBtn, OnClickDailyMainBtn},
+      {view.GiftLoadBtn, OnClickGiftLoadBtn},
       {view.StoreBtn, OnClickStoreBtn},
       {view.topBanner->AddCoin, OnClickAddCoinBtn},
       {view.topBanner->AddDiamond, OnClickAddDiamondBtn},
@@ -125,6 +136,35 @@ void MainPanelButtons::OnClickAttributeBtn() {
 void MainPanelButtons::OnClickInvitePanelBtn() {
   Report("invite_icon_click");
   services::InvitePanelController::Instance()->Show();
+}
+
+void MainPanelButtons::OnClickADBtn() {
+  rewards::ADPanelController::Instance()->Show();
+  PlayOpeningSounds();
+  Report("ui_double_ad_view_click", TracedButton::Multiplier);
+  rewards::ADPanelController::Instance()->TraceOffer();
+}
+
+void MainPanelButtons::OnClickQuestBtn() {
+  rewards::QuestPanelController::Instance()->Show();
+  PlayOpeningSounds();
+  Report("ui_quest_click", TracedButton::Quests);
+  if (rewards::QuestController::Instance().hasFinishQuestNum() < rewards::QuestHelpPort::kActionCount) {
+    Report("guide_quest_btn");
+  }
+}
+
+void MainPanelButtons::OnClickMessageBtn() { rewards::UpgradeManager::Instance()->ShowGiftPanel(); }
+
+void MainPanelButtons::OnClickDailyMainBtn() {
+  Analytics::CreateEvent("sign_in_icon_click")
+      .Record("dot", rewards::DailyCheckManager::isTodayChecked() ? 0 : 1)
+      .Send();
+  rewards::DailyCheckManager::Instance()->Show();
+}
+
+void MainPanelButtons::OnClickGiftLoadBtn() {
+  rewards::GiftLoadPanelController::Instance()->ShowWithoutAnim();
 }
 
 void MainPanelButtons::OnClickStoreBtn() {

@@ -15,6 +15,12 @@ class MainPanelButtons {
   static void OnClickAttributeBtn();
   static void OnClickInvitePanelBtn();
 
+  static void OnClickADBtn();
+  static void OnClickQuestBtn();
+  static void OnClickMessageBtn();
+  static void OnClickDailyMainBtn();
+  static void OnClickGiftLoadBtn();
+
   static void OnClickStoreBtn();
   static void OnClickAddCoinBtn();
   static void OnClickAddDiamondBtn();

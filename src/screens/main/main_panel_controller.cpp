@@ -17,12 +17,16 @@
 #include "services/remote_config/remote_config_manager.h"
 #include "store/items/store_item.h"
 #include "store/store_data_wrapper.h"
+#include "rewards/compensation/upgrade_manager.h"
+#include "rewards/multiplier/main_ad_data.h"
+#include "rewards/quests/quest_controller.h"
 
 namespace screens {
 using namespace engine;
 using campus::Wallet;
 using foundation::GameConfig;
 using foundation::Tools;
+using rewards::QuestController;
 using services::RemoteConfigManager;
 using store::PackageType;
 using store::PiggyBankType;
@@ -31,6 +35,14 @@ using store::StoreDataWrapper;
 namespace {
 
 constexpr double kWhitelistPollSeconds = 3;
+constexpr double kQuestReminderSeconds = 3;
+
+struct Swing {
+  float degrees;
+  float seconds;
+};
+constexpr Swing kQuestWobble[] = {{22, 0.05f},  {-16.5f, 0.075f}, {16.5f, 0.075f},
+                                  {-11, 0.05f}, {11, 0.05f},      {0, 0.05f}};
 
 void UpdatePackageBtnStatus(PackageType type, Button& button, Label& timeText) {
   const store::StoreItem& item = StoreDataWrapper::GetPackageStoreItem(type);
@@ -45,7 +57,11 @@ void UpdatePackageBtnStatus(PackageType type, Button& button, Label& timeText) {
 
 }  // namespace
 
-void MainPanelController::OnLoadingSceneStart() { RegisterInstance(); }
+void MainPanelController::OnLoadingSceneStart() {
+  RegisterInstance();
+  QuestController::OnQuestNew().AddUnique(this, &MainPanelController::OnQuestNew);
+  QuestController::OnQuestComplete().AddUnique(this, &MainPanelController::OnQuestComplete);
+}
 
 void MainPanelController::OnGameSceneStart() {
   using Self = MainPanelController;
@@ -57,6 +73,7 @@ void MainPanelController::OnGameSceneStart() {
   DrawCounters();
   mainPanel->CoinText->SetText("金币");
   SetMessageBtnVisible(false);
+  rewards::UpgradeManager::GetGift();
 
   MainPanelButtons::AddBtnEvents(*mainPanel);
   if (GameConfig::GetMscConfigValue<bool>("debug_add_money_btn")) {
@@ -87,11 +104,57 @@ void MainPanelController::UpdatePiggyBtn() {
 void MainPanelController::UpdateUIPerSec() {
   DrawCounters();
   MainPanel& view = *mainPanel;
+  UpdateQuestBtn();
   UpdatePiggyBtn();
   view.CityBtnAlert->SetActive(campus::CityChain::CanUnlockNewCity());
+  UpdateCoinArrow();
   UpdatePackageBtnStatus(PackageType::newbie, *view.Package2Btn, *view.Package2TimeText);
   UpdatePackageBtnStatus(PackageType::legendary, *view.Package1Btn, *view.Package1TimeText);
   view.StoreBtnRedDot->SetActive(StoreDataWrapper::HasFreeStoreItem());
+}
+
+void MainPanelController::UpdateCoinArrow() {
+  if (rewards::MainADData::Instance().isReachMaxWatchTimes()) {
+    mainPanel->PauseCoinArrowAnim();
+  } else {
+    mainPanel->PlayCoinArrowAnim();
+  }
+}
+
+void MainPanelController::UpdateQuestBtn() {
+  QuestController& quests = QuestController::Instance();
+  if (quests.currentQuest()) {
+    mainPanel->SetQuestImg(quests.IsCurrentQuestFinish());
+  } else {
+    mainPanel->QuestBtn->SetActive(false);
+  }
+}
+
+void MainPanelController::OnQuestNew(const rewards::Quest* /*quest*/) {
+  QuestBtnAnim();
+  questReminder_.Stop();
+}
+
+void MainPanelController::OnQuestComplete(const rewards::Quest* /*quest*/) {
+  questReminder_.Stop();
+  questReminder_ = engine::StartRoutine(this, CheckCompleteAndPlayAnim());
+}
+
+Routine MainPanelController::CheckCompleteAndPlayAnim() {
+  while (true) {
+    QuestBtnAnim();
+    co_await Seconds(kQuestReminderSeconds);
+  }
+}
+
+void MainPanelController::QuestBtnAnim() {
+  if (!questAminSequence_.IsActive()) {
+    questAminSequence_ = Sequence(this).SetAutoKill(false);
+    for (const auto& [degrees, seconds] : kQuestWobble) {
+      questAminSequence_.Append(TweenRotate(mainPanel->QuestBtn->node(), degrees, seconds));
+    }
+  }
+  questAminSequence_.Restart();
 }
 
 void MainPanelController::SetMessageBtnVisible(bool visible) {

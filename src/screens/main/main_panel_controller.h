@@ -6,6 +6,10 @@
 #include "engine/core/state.h"
 #include "foundation/hub/panel_controller_base.h"
 
+namespace rewards {
+struct Quest;
+}
+
 namespace screens {
 
 class MainPanel;
@@ -30,6 +34,14 @@ class MainPanelController : public foundation::PanelControllerBase,
   void SetShown(bool shown);
   void InitPackageBtn();
   void UpdatePiggyBtn();
+  void UpdateQuestBtn();
+  void UpdateCoinArrow();
+
+  // The quest button wobbles at both, and again and again while an award waits.
+  void OnQuestNew(const rewards::Quest* quest);
+  void OnQuestComplete(const rewards::Quest* quest);
+  engine::Routine CheckCompleteAndPlayAnim();
+  void QuestBtnAnim();
 
   // The events' amounts are not used, so that a frozen wallet holds the counters still.
   void OnLeftMoneyChange(double = 0);
@@ -47,6 +59,8 @@ class MainPanelController : public foundation::PanelControllerBase,
 
   engine::Tween shakeMoneySequence_;
   engine::Tween shakeDiamondSequence_;
+  engine::Tween questAminSequence_;
+  engine::RoutineHandle questReminder_;
 };
 
 }  // namespace screens
