@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animator.h"
 #include "foundation/hub/game_canvas_manager.h"
 #include "foundation/widgets/coin_animation.h"
 #include "foundation/widgets/top_banner.h"
+#include "rewards/multiplier/main_ad_data.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/screens/screen_builders.h"
@@ -140,8 +142,10 @@ void BuildBoostBadge(MainPanel& view) {
   view.BoostImage->node().Add<Button>();
   view.BoostLeftTime = AddCountdown(view.BoostImage->node(), "BoostLeftTime");
   view.BoostImage->SetActive(false);
-  for (int watched = 1; watched <= kBoostBadges; ++watched) {
-    view.BoostSprites.emplace_back(fmt::format("ui/boost/badge_{}", watched));
+  const int steps = rewards::MainADData::Instance().GetMainADMaxWatchTimes();
+  for (int watched = 1; watched <= steps; ++watched) {
+    view.BoostSprites.emplace_back(
+        fmt::format("ui/boost/badge_{}", std::min(watched, kBoostBadges)));
   }
 }
 

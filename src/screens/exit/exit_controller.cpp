@@ -5,7 +5,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "foundation/hub/game_canvas_manager.h"
-#include "platform/prefs/key_value_store.h"
+#include "rewards/offline/offline_panel_controller.h"
 #include "screens/areas/panel_texts.h"
 #include "store/show/buy_success_panel.h"
 
@@ -35,7 +35,7 @@ void ExitController::Update() {
 }
 
 void ExitController::OnClickExit() {
-  platform::Prefs().Flush();
+  rewards::OfflinePanelController::SaveGame();
   App::Current().RequestQuit();
 }
 

@@ -11,15 +11,15 @@
 #include "foundation/hub/game_canvas_manager.h"
 #include "foundation/util/tools.h"
 #include "foundation/widgets/top_banner.h"
+#include "rewards/compensation/upgrade_manager.h"
+#include "rewards/multiplier/main_ad_data.h"
+#include "rewards/quests/quest_controller.h"
 #include "screens/areas/panel_texts.h"
 #include "screens/main/main_panel.h"
 #include "screens/main/main_panel_buttons.h"
 #include "services/remote_config/remote_config_manager.h"
 #include "store/items/store_item.h"
 #include "store/store_data_wrapper.h"
-#include "rewards/compensation/upgrade_manager.h"
-#include "rewards/multiplier/main_ad_data.h"
-#include "rewards/quests/quest_controller.h"
 
 namespace screens {
 using namespace engine;
@@ -51,8 +51,8 @@ void UpdatePackageBtnStatus(PackageType type, Button& button, Label& timeText) {
   const auto secondsLeft = timed ? item.GetStatusChangeTimeoutRemainSeconds() : 0;
   button.SetActive(timed ? secondsLeft > 0 : offered);
   timeText.SetActive(secondsLeft > 0);
-  if (secondsLeft > 0)
-    timeText.SetText(Tools::ConvertSecToFormat3(static_cast<double>(secondsLeft)));
+  if (secondsLeft <= 0) return;
+  timeText.SetText(Tools::ConvertSecToFormat3(static_cast<double>(secondsLeft)));
 }
 
 }  // namespace
