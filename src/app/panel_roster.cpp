@@ -41,10 +41,13 @@
 #include "screens/gates/portal_panel_controller.h"
 #include "screens/main/main_panel.h"
 #include "screens/main/main_panel_controller.h"
+#include "screens/settings/setting_panel_controller.h"
 #include "screens/station/train_panel.h"
 #include "screens/station/train_panel_controller.h"
 #include "screens/stats/stats_panel.h"
 #include "screens/stats/stats_panel_controller.h"
+#include "screens/tutorial/user_guide_controller.h"
+#include "screens/tutorial/user_guide_panel.h"
 
 namespace app {
 
@@ -62,6 +65,7 @@ void PanelRoster::HandOverViews(GameCanvasManager& hub) {
   // Main screen
   screens::MainPanelController::Instance()->mainPanel = hub.View<screens::MainPanel>();
   // Tutorial
+  screens::UserGuideController::Instance()->userGuidePanel = hub.View<screens::UserGuidePanel>();
   // Statistics
   screens::StatsPanelController::Instance()->statsPanel = hub.View<screens::StatsPanel>();
   // Classroom
@@ -79,6 +83,7 @@ void PanelRoster::HandOverViews(GameCanvasManager& hub) {
   campus::DiamondUpgradePanelController::Instance()->diamondUpgradePanel =
       hub.View<campus::DiamondUpgradePanel>();
   // Older settings
+  screens::SettingPanelController::Instance()->settingPanel = hub.View<screens::SettingPanel>();
   // Income boost
   rewards::ADPanelController::Instance()->aDPanel = hub.View<rewards::ADPanel>();
   // Offline earnings
@@ -104,6 +109,7 @@ std::vector<Handle<Component>> PanelRoster::ModalViews(GameCanvasManager& hub) {
       // Research
       &hub.View<campus::DiamondUpgradePanel>(),
       // Older settings
+      &hub.View<screens::SettingPanel>(),
       // Income boost
       &hub.View<rewards::ADPanel>(),
       // Offline earnings
@@ -135,6 +141,7 @@ void PanelRoster::StartControllers() {
   // No-ad dialog
   rewards::ADNotReadyController::Instance()->OnGameSceneStart();
   // Tutorial
+  screens::UserGuideController::Instance()->OnGameSceneStart();
   // Boost offers
   rewards::ADPopupController::Instance()->OnGameSceneStart();
   // Main screen
@@ -158,6 +165,7 @@ void PanelRoster::StartControllers() {
   // Research
   campus::DiamondUpgradePanelController::Instance()->OnGameSceneStart();
   // Older settings
+  screens::SettingPanelController::Instance()->OnGameSceneStart();
   // Income boost
   rewards::ADPanelController::Instance()->OnGameSceneStart();
   // Offline earnings
@@ -200,6 +208,7 @@ void PanelRoster::HideAllPanels() {
   // Research
   campus::DiamondUpgradePanelController::Instance()->Hide();
   // Older settings
+  screens::SettingPanelController::Instance()->Hide();
   // Income boost
   rewards::ADPanelController::Instance()->Hide();
   // Offline earnings, through its close button so that it pays

@@ -27,6 +27,7 @@ DeploymentSettings DeploymentSettings::Parse(std::string_view json) {
   read("developer_custom_id", settings.developer_custom_id);
   read("time_servers", settings.time_servers);
   read("store_page_url", settings.store_page_url);
+  read("social_app_url", settings.social_app_url);
   read("social_page_url", settings.social_page_url);
   read("support_address", settings.support_address);
   read("ad_slot_id", settings.ad_slot_id);

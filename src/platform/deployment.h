@@ -20,6 +20,8 @@ struct DeploymentSettings {
   // "host" or "host:port", tried in order.
   std::vector<std::string> time_servers;
   std::string store_page_url;
+  // The same page in the social network's own app; empty where there is none.
+  std::string social_app_url;
   std::string social_page_url;
   std::string support_address;
   std::string ad_slot_id;

@@ -77,7 +77,10 @@ constexpr Builder kBuilders[] = {
     BuildNoAdDialog,
 
     // Settings, friends and the tutorial.
+    BuildSettingsScreen,
+    BuildOlderSettingsPanel,
     BuildServicePanels,
+    BuildTutorialLayer,
 
     // Last, so that a forced update covers every other dialog.
     BuildGeneralPopup,

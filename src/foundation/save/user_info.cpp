@@ -17,7 +17,6 @@ namespace {
 
 using namespace engine;
 
-constexpr char kRecordKey[] = "UserData";
 constexpr int kIdSuffixLimit = 100'000;
 
 struct Identity {
@@ -35,7 +34,7 @@ void Save(const UserData& record) {
                      {"ID", record.ID},
                      {"Version", record.Version},
                      {"ADID", record.ADID}};
-  UserSaveManager::SetString(kRecordKey, json.dump());
+  UserSaveManager::SetString(UserInfo::kRecordKey, json.dump());
 }
 
 UserData Create() {
@@ -73,7 +72,7 @@ UserData Restore(const Json& saved) {
                   .ADID = TextOf(saved, "ADID")};
   if (firstOpen && !record.ID.empty()) return record;
 
-  SetAsideDamaged(kRecordKey, "it lacks the id or the time of the first start");
+  SetAsideDamaged(UserInfo::kRecordKey, "it lacks the id or the time of the first start");
   if (!firstOpen) record.FirstOpenAppTimeStamp = UserInfo::GetFirstOpenAppTimeStamp();
   if (record.ID.empty()) record.ID = UserInfo::GenerateID();
   Save(record);

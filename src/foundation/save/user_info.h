@@ -19,6 +19,8 @@ struct UserData {
 
 class UserInfo {
  public:
+  static constexpr char kRecordKey[] = "UserData";
+
   // Reads the saved record or makes one, then asks for the advertising id. The getters call it
   // when it has not run yet.
   static void Init();

@@ -20,15 +20,19 @@ Node& AddCover(GameScene& scene, Layer layer, std::string name, Color color) {
 
 }  // namespace
 
+Node& AddWaitingCover(Node& parent, std::string name) {
+  Node& cover = AddImage(parent, std::move(name), Inset(), {}, kDim).node();
+  Node& spinner = AddIcon(cover, "Spinner", AtCenter(160, 160), "ui/feedback/spinner").node();
+  TweenRotate(spinner, -360, kSpinSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+  cover.SetActive(false);
+  return cover;
+}
+
 void BuildMasks(GameScene& scene) {
   scene.hub->Mask = AddCover(scene, Layer::DimMask, "Mask", kDim);
   scene.hub->Mask->SetActive(false);
 
-  Node& loading = AddCover(scene, Layer::LoadingMask, "LoadingMask", kDim);
-  Node& spinner = AddIcon(loading, "Spinner", AtCenter(160, 160), "ui/feedback/spinner").node();
-  TweenRotate(spinner, -360, kSpinSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever);
-  loading.SetActive(false);
-  scene.hub->LoadingMask = loading;
+  scene.hub->LoadingMask = AddWaitingCover(scene.Canvas(Layer::LoadingMask), "LoadingMask");
 
   AddCover(scene, Layer::Fades, "BlackMask", kClear).Add<foundation::BlackMask>();
 }

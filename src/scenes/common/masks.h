@@ -2,10 +2,17 @@
 // the fade to black.
 #pragma once
 
+#include <string>
+
+#include "engine/fwd.h"
+
 namespace scenes {
 
 class GameScene;
 
 void BuildMasks(GameScene& scene);
+
+// Dims the parent, keeps taps from it and shows a spinner. Inactive at first.
+engine::Node& AddWaitingCover(engine::Node& parent, std::string name);
 
 }  // namespace scenes

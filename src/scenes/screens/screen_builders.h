@@ -1,5 +1,5 @@
-// The main screen and the panels of the campus's areas. Each builder adds a view and its controller
-// to the campus scene.
+// The main screen, the panels of the campus's areas, the settings and the tutorial. Each builder adds
+// a view and its controller to the campus scene.
 #pragma once
 
 namespace scenes {
@@ -14,6 +14,9 @@ void BuildStationPanel(GameScene& scene);
 void BuildGatePanel(GameScene& scene);
 void BuildStatsPanel(GameScene& scene);
 void BuildExitDialog(GameScene& scene);
+void BuildSettingsScreen(GameScene& scene);
+void BuildOlderSettingsPanel(GameScene& scene);
+void BuildTutorialLayer(GameScene& scene);
 
 // Not part of the campus scene as players get it.
 void BuildPresidentPanel(GameScene& scene);

@@ -7,6 +7,7 @@
 #include "foundation/hub/game_canvas_manager.h"
 #include "rewards/offline/offline_panel_controller.h"
 #include "screens/areas/panel_texts.h"
+#include "screens/tutorial/user_guide_controller.h"
 #include "store/show/buy_success_panel.h"
 
 namespace screens {
@@ -26,6 +27,8 @@ void ExitController::Update() {
   if (!hasInit_ || !Input::WasKeyPressed(Key::Back)) return;
   // The dialog would open unseen behind a prize.
   if (store::BuySuccessPanel::IsPresenting()) return;
+  const auto guide = UserGuideController::Instance();
+  if (guide && guide->IsUIBlocking()) return;
   const auto hub = foundation::GameCanvasManager::Instance();
   if (hub && hub->IsAnyPanelOpening()) {
     hub->HideAllPanels();

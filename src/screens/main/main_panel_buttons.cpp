@@ -12,6 +12,7 @@
 #include "screens/classroom/lesson_panel_controller.h"
 #include "screens/dormitory/enrollment_panel_controller.h"
 #include "screens/main/main_panel.h"
+#include "screens/settings/new_setting_panel.h"
 #include "screens/stats/stats_panel_controller.h"
 #include "services/analytics/analytics.h"
 #include "services/social/invite_panel_controller.h"
@@ -88,6 +89,7 @@ void OpenPackage(store::PackageType type, std::string_view eventName) {
 
 void MainPanelButtons::AddBtnEvents(MainPanel& view) {
   const std::pair<Button*, void (*)()> handlers[] = {
+      {view.SettingBtn, OnClickSettingBtn},
       {view.feedbackBtn, OnClickFeedbackBtn},
       {view.DiamondUpgradeBtn, OnClickDiamondUpgradeBtn},
       {view.CityBtn, OnClickCityBtn},
@@ -108,6 +110,12 @@ void MainPanelButtons::AddBtnEvents(MainPanel& view) {
       {view.Package2Btn, OnClickPackage2Btn},
   };
   for (const auto& [button, handler] : handlers) button->onClick.AddUnique(&view, handler);
+}
+
+void MainPanelButtons::OnClickSettingBtn() {
+  NewSettingPanel::Instance()->Show();
+  PlayOpeningSounds();
+  Report("ui_setting_click");
 }
 
 void MainPanelButtons::OnClickFeedbackBtn() {

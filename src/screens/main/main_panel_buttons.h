@@ -9,6 +9,7 @@ class MainPanelButtons {
  public:
   static void AddBtnEvents(MainPanel& view);
 
+  static void OnClickSettingBtn();
   static void OnClickFeedbackBtn();
   static void OnClickDiamondUpgradeBtn();
   static void OnClickCityBtn();

@@ -4,6 +4,7 @@
 #include "foundation/config/game_config.h"
 #include "foundation/save/saved_value.h"
 #include "foundation/save/user_save_manager.h"
+#include "platform/prefs/key_value_store.h"
 #include "rewards/offline/offline_panel_controller.h"
 
 namespace screens {
@@ -14,6 +15,11 @@ constexpr std::array kKeys = {"Step1_IsFinishStatus", "Step2_IsFinishStatus",
                               "Step3_IsFinishStatus", "StepStore_IsFinishStatus",
                               "Step4_IsFinishStatus", "NewUserAddMoney_IsGivenStatus"};
 constexpr int kDone = 1;
+
+bool IsDamaged(const char* key) {
+  const int value = platform::Prefs().GetInt(key, -1);
+  return platform::Prefs().HasKey(key) && value != 0 && value != kDone;
+}
 
 }  // namespace
 
@@ -34,7 +40,13 @@ void GuideFlags::NewUserAddMoney_SetGive() {
 bool GuideFlags::IsSet(Flag flag) {
   if (UserGuideClose()) return IsFinishDefaultValueWhenCloseGuide;
   const auto index = static_cast<std::size_t>(flag);
-  if (!known_[index]) known_[index] = foundation::ReadSavedInt(kKeys[index]) == kDone;
+  if (known_[index]) return *known_[index];
+  // An unfinished opening costs the whole game, so a damaged flag must not pass for one.
+  if (flag == Flag::Step1 && IsDamaged(kKeys[index])) {
+    foundation::SetAsideDamaged(kKeys[index], "it is neither 0 nor 1");
+    Set(flag);
+  }
+  known_[index] = foundation::ReadSavedInt(kKeys[index]) == kDone;
   return *known_[index];
 }
 
