@@ -2,16 +2,14 @@
 
 #include "campus/ports.h"
 #include "foundation/ports.h"
+#include "screens/ports.h"
 #include "services/ports.h"
 #include "store/ports.h"
 #include "rewards/ports.h"
 
 namespace app {
 
-void WirePendingPorts();
-
 void WirePorts() {
-  WirePendingPorts();
   WireServices();
   WireCampus();
   WireStore();
@@ -23,6 +21,7 @@ void WirePorts() {
   campus::RequirePorts();
   store::RequirePorts();
   rewards::RequirePorts();
+  screens::RequirePorts();
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kFadeSeconds = 2;
 constexpr float kStudentFollowSpeed = 0.03f;
-constexpr float kClassroomFollowSpeed = 0.05f;
+constexpr float kBuildingFollowSpeed = 0.05f;
 constexpr double kGlideSeconds = 2;
 constexpr float kQuestButtonDelaySeconds = 0.4f;
 constexpr double kQuestReadingSeconds = 2;
@@ -36,7 +36,8 @@ void GuideOpening::Step1_Start() {
 void GuideOpening::Step1_OnReceiveEvent(Command command) {
   switch (command) {
     case Command::FirstUnloadStudentIdle:
-      MainCamera().StartFollow(Send(Command::FirstUnloadStudentToMove), kStudentFollowSpeed);
+      student_ = Send(Command::FirstUnloadStudentToMove);
+      MainCamera().StartFollow(student_, kStudentFollowSpeed);
       break;
     case Command::FirstDormitoryEntraceIdle:
       ExplainDormitory();
@@ -72,9 +73,9 @@ void GuideOpening::Step1_OnReceiveEvent(Command command) {
 void GuideOpening::Greet() { Say(2, {this, &GuideOpening::CallFirstTrain}); }
 
 void GuideOpening::CallFirstTrain() {
-  const Handle<Node> locomotive = Send(Command::FirstTrainCome);
-  BlackMask::Instance()->OnAnimToBlackComplete.Add(this, [locomotive] {
-    MainCamera().StartFollow(locomotive);
+  // The train sets off in the dark, or it would be in before the player could see it.
+  BlackMask::Instance()->OnAnimToBlackComplete.Add(this, [] {
+    MainCamera().StartFollow(Send(Command::FirstTrainCome));
     BlackMask::Instance()->PlayAnimFromBlack(kFadeSeconds);
   });
   BlackMask::Instance()->PlayAnimToBlack(kFadeSeconds);
@@ -82,12 +83,17 @@ void GuideOpening::CallFirstTrain() {
 
 void GuideOpening::ExplainDormitory() {
   Report("guide_force_step1");
-  Say(2, {this, [] { Send(Command::FirstDormitoryEntraceToMove); }});
+  // The beds cannot be seen from where the student waits.
+  Follow(CameraTarget::dormitory, kBuildingFollowSpeed);
+  Say(2, {this, [this] {
+            Send(Command::FirstDormitoryEntraceToMove);
+            MainCamera().StartFollow(student_, kStudentFollowSpeed);
+          }});
 }
 
 void GuideOpening::ExplainClassroom() {
   Report("guide_force_step2");
-  Follow(CameraTarget::classroom, kClassroomFollowSpeed);
+  Follow(CameraTarget::classroom, kBuildingFollowSpeed);
   Say(1, {this, [] { Send(Command::FirstClassroomEntraceToMove); }});
 }
 

@@ -29,6 +29,8 @@ class GuideOpening : public GuideScript {
   void Step1_ShowHandOnGoBtn();
   void protect();
   void Step1_OnFinish();
+
+  engine::Handle<engine::Node> student_;
 };
 
 }  // namespace screens
