@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "campus/areas/parking.h"
 #include "campus/areas/portal.h"
@@ -7,12 +8,14 @@
 #include "campus/areas/train.h"
 #include "campus/cities/city_chain.h"
 #include "campus/economy_fixture.h"
+#include "foundation/config/text_asset_helper.h"
 
 namespace campus {
 namespace {
 
 using platform::Prefs;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr double kPlenty = 1e300;
@@ -246,6 +249,39 @@ TEST_F(AreasTest, SavedStatusesAreMendedOneByOne) {
   EXPECT_EQ(Lesson3Classroom::Instance().status, RoomStatus{});
   EXPECT_EQ(Train::Instance().status, (RoomStatus{1, 2}));
   EXPECT_EQ(Prefs().GetString("portal2RoomStatus_damaged"), "[3]");
+}
+
+TEST_F(AreasTest, ALostStatusLeavesNoGapAmongWhatIsBuilt) {
+  constexpr char kBuilt[] = R"({"is_unlocked":true})";
+  RestartWith({{"lesson2RoomStatus", kBuilt},
+               {"lesson3RoomStatus", R"({"is_unl)"},
+               {"lesson4RoomStatus", kBuilt},
+               {"portal1RoomStatus", "{}"}});
+  EXPECT_TRUE(Lesson3Classroom::Instance().IsUnlocked());
+  EXPECT_EQ(ShopBase::HasUnlockNum(), 4);
+  EXPECT_EQ(Portal::HasUnlockNum(), 1);
+}
+
+TEST_F(AreasTest, ARecordThatLacksWhatItsKindReadsIsNamed) {
+  const std::pair<const char*, const char*> gaps[] = {{"lesson4", "build_cost"},
+                                                      {"lesson1", "bonus_level"},
+                                                      {"portal8", "base_cost"},
+                                                      {"dormitory", "employee_price"},
+                                                      {"train", "start_speed"}};
+  for (const auto& gap : gaps) {
+    BeforeStart([gap] {
+      foundation::TextAsset& document = foundation::TextAssetHelper::Instance().game_data0;
+      foundation::Json data = document.Parse();
+      data["gameData"]["generators"][gap.first].erase(gap.second);
+      document.replacement = data.dump();
+    });
+    game.Kill();
+    EXPECT_THAT([this] { game.Start(); },
+                testing::ThrowsMessage<foundation::ConfigError>(testing::AllOf(
+                    HasSubstr("game-data.json"), HasSubstr(gap.first), HasSubstr(gap.second))));
+  }
+  game.Kill();
+  game.Start();
 }
 
 }  // namespace

@@ -52,6 +52,25 @@ TEST_F(SoundTest, AfterAVideoOnlyWhatIsSwitchedOnComesBack) {
   EXPECT_FALSE(Sound().BGMAudioSource->mute) << "switching the music on must make it heard";
 }
 
+TEST_F(SoundTest, EffectsOverlapUntilTheRingIsFullAndThenCutOffTheOldest) {
+  const auto playing = [](std::string_view clip) {
+    return std::ranges::count_if(Sound().SFXAudioSources, [clip](const auto& source) {
+      return source->IsPlaying() && source->clip == clip;
+    });
+  };
+  const auto ringSize = std::ssize(Sound().SFXAudioSources);
+  PlaySFX(SFXType::writing);
+  for (int i = 1; i < ringSize; ++i) PlaySFX(SFXType::button);
+  EXPECT_EQ(playing("writing"), 1);
+  PlaySFX(SFXType::upgrade);
+  EXPECT_EQ(playing("writing"), 0);
+  EXPECT_EQ(playing("button"), ringSize - 1);
+
+  Sound().StopSFX(SFXType::button);
+  EXPECT_EQ(playing("button"), 0);
+  EXPECT_EQ(playing("upgrade"), 1);
+}
+
 TEST_F(SoundTest, ACampusSoundThatWakesLateObeysTheSwitchAndTheLaterIdWins) {
   switches->effects = false;
   ReloadScene();

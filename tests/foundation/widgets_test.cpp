@@ -1,14 +1,19 @@
+#include <cmath>
+
 #include "engine/scene/scenes.h"
+#include "engine/world/camera.h"
 #include "foundation/ports.h"
 #include "foundation/widgets/button_press_component.h"
 #include "foundation/widgets/canvas_snow_setting.h"
+#include "foundation/widgets/circle_bar_anim.h"
 #include "foundation/widgets/component_visible.h"
+#include "foundation/widgets/money_show.h"
 #include "foundation/widgets/reuse_scroll_view.h"
 #include "foundation/widgets/scroll_item_list.h"
+#include "foundation/widgets/sprite_text.h"
 #include "foundation/widgets/string_displayer.h"
 #include "foundation/widgets/ui_effect.h"
 #include "foundation/widgets/ui_upgrade_anim.h"
-#include "engine/world/camera.h"
 #include "scenes/kit/kit.h"
 #include "support/game_test.h"
 
@@ -106,9 +111,10 @@ TEST_F(PressTest, AClickThatHidesTheButtonBuysOnce) {
 
 TEST_F(WidgetTest, AnEffectPlaysOnFreeImagesAndIsFoundAgainAfterAReload) {
   UIEffect& effect = scenes::AddBurstEffect(AddNode(), "Probe", AtCenter(100, 100));
-  const auto shown = [&] { return std::ranges::count_if(effect.Images, [](auto& image) {
-                             return image->node().ActiveSelf();
-                           }); };
+  const auto shown = [&] {
+    return std::ranges::count_if(effect.Images,
+                                 [](auto& image) { return image->node().ActiveSelf(); });
+  };
   for (std::size_t i = 0; i <= effect.Images.size(); ++i) UIEffect::PlayById("Probe");
   game.Wait(0.1);
   EXPECT_EQ(shown(), std::ssize(effect.Images));
@@ -146,7 +152,8 @@ TEST_F(WidgetTest, ATwoColumnListMovesOneRowPerPitchScrolled) {
   std::vector<int> filled;
   list.OnUpdateCell.Add(&list, [&](Node& cell, int index) {
     filled.push_back(index);
-    EXPECT_EQ(cell.AnchoredPosition(), (Vec2{index % 2 ? 100.0f : -100.0f, 1890.0f - index / 2 * 200}));
+    EXPECT_EQ(cell.AnchoredPosition(),
+              (Vec2{index % 2 ? 100.0f : -100.0f, 1890.0f - index / 2 * 200}));
   });
   list.SetLine(20);
   list.Init();
@@ -166,18 +173,88 @@ TEST_F(WidgetTest, ATwoColumnListMovesOneRowPerPitchScrolled) {
   EXPECT_EQ(filled.back(), 15);
 }
 
-TEST_F(WidgetTest, ARowOfItemsGlidesNoFurtherThanItsEnds) {
-  Node& view = AddNode({600, 200});
-  Node& row = view.AddChild();
-  auto& list = row.Add<ScrollItemList>();
-  list.scrollRect = view.Add<ScrollView>(row);
-  list.scrollRect->SetEnabled(false);
-  list.content = row;
-  list.ItemTemplate = [](Node& item) { item.SetSize({190, 190}); };
-  list.gridList = {row.Instantiate(list.ItemTemplate)};
-  list.IsVertial = false;
-  list.Gap = 10;
+TEST_F(WidgetTest, AOneColumnListNumbersItsRowsAsTheyComeIntoView) {
+  const auto area = scenes::AddScrollArea(AddNode({400, 400}), "List", scenes::Inset());
+  auto& list = area.view.node().Add<ReuseScrollView>();
+  list.scrollRect = area.view;
+  list.Content = area.content;
+  list.ItemTemplate = [](Node& cell) {
+    cell.SetSize({200, 200});
+    cell.Add<Label>();
+  };
+  list.FirstItem = area.content.Instantiate(list.ItemTemplate);
+  list.Num = 10;
+  const auto numbersAt = [&](float y) {
+    area.content.SetAnchoredPosition({0, y});
+    game.Wait(0.1);
+    std::string numbers;
+    for (const auto& cell : list.items()) numbers += cell->Get<Label>()->Text();
+    return numbers;
+  };
+  EXPECT_EQ(numbersAt(0), "0123");
+  EXPECT_EQ(numbersAt(610), "4563");
+  EXPECT_EQ(numbersAt(210), "4123");
+}
 
+// A row of items 200 apart in a view of 600.
+class ItemRowTest : public WidgetTest {
+ protected:
+  static ScrollItemList& AddRow(int count) {
+    Node& view = AddNode({600, 200});
+    Node& row = view.AddChild();
+    auto& list = row.Add<ScrollItemList>();
+    list.scrollRect = view.Add<ScrollView>(row);
+    list.scrollRect->SetEnabled(false);
+    list.content = row;
+    list.ItemTemplate = [](Node& item) { item.SetSize({190, 190}); };
+    list.gridList = {row.Instantiate(list.ItemTemplate)};
+    list.IsVertial = false;
+    list.Gap = 10;
+    list.Num = count;
+    list.GenerateScrollGridList();
+    return list;
+  }
+};
+
+TEST_F(ItemRowTest, ItemsGrowAsTheyNearTheCentre) {
+  ScrollItemList& list = AddRow(5);
+  list.enableScaleChange = true;
+  list.centerItemPosX = list.gridList[2]->AnchoredPosition().x;
+  const auto scalesAt = [&](float x) {
+    list.content->SetAnchoredPosition({x, 0});
+    game.Step();
+    std::vector<float> scales;
+    for (const auto& item : list.gridList) scales.push_back(item->Scale().x);
+    return scales;
+  };
+  EXPECT_THAT(scalesAt(0), ElementsAre(1, 1, 1.5f, 1, 1));
+  EXPECT_THAT(scalesAt(-100), ElementsAre(1, 1, 1.25f, 1.25f, 1));
+}
+
+TEST_F(ItemRowTest, AFlingEndsOnAnItemButARowAtRestStaysPut) {
+  ScrollItemList& list = AddRow(41);
+  list.enableSnap = true;
+  ScrollView& view = *list.scrollRect;
+  view.horizontal = true;
+  view.SetEnabled(true);
+  list.content->SetAnchoredPosition({-70, 0});
+  game.Wait(2);
+  EXPECT_EQ(list.content->AnchoredPosition().x, -70);
+
+  view.OnBeginDrag({});
+  for (int frame = 1; frame <= 10; ++frame) {
+    view.OnDrag({.position = {-7.0f * static_cast<float>(frame), 0}});
+    game.Step();
+  }
+  view.OnEndDrag({});
+  game.Wait(5);
+  EXPECT_LT(list.content->AnchoredPosition().x, -70);
+  EXPECT_NEAR(std::remainder(list.content->AnchoredPosition().x, 200), 0, 0.01);
+}
+
+TEST_F(ItemRowTest, ItGlidesNoFurtherThanItsEnds) {
+  ScrollItemList& list = AddRow(1);
+  const Node& row = list.node();
   const std::tuple<int, int, float> cases[] = {{7, 7, -800}, {7, 3, -400}, {7, 0, 0}, {3, 2, 0}};
   for (const auto& [count, index, x] : cases) {
     list.Num = count;
@@ -187,6 +264,55 @@ TEST_F(WidgetTest, ARowOfItemsGlidesNoFurtherThanItsEnds) {
     game.Wait(0.7);
     EXPECT_NEAR(row.AnchoredPosition().x, x, 8);
   }
+}
+
+TEST_F(WidgetTest, AnAmountRisesFadesAndStartsOverWhenPlayedAgain) {
+  MoneyShowHelper& curves = *MoneyShowHelper::Instance();
+  curves.alphaCurve = {{0, 1}, {1, 0}};
+  curves.posYCurve = {{0, 0}, {1, 10}};
+  curves.animationLength = 2;
+  Node& node = AddNode();
+  auto& show = node.Add<MoneyShow>();
+  auto& label = node.AddChild().Add<Label>();
+  show.worldLabel = label;
+  show.Play(1);
+  game.Wait(1.5);
+  show.Play(1500);
+  game.Wait(1);
+  EXPECT_EQ(label.Text(), "+1.50K");
+  EXPECT_NEAR(label.Alpha(), 0.5, 0.05);
+  EXPECT_NEAR(label.node().LocalPosition().y, 5, 0.5);
+  game.Wait(1.1);
+  EXPECT_FALSE(node.ActiveSelf());
+}
+
+TEST_F(WidgetTest, TheIconStandsBetweenAGreyHeadAndAnOrangeTail) {
+  Node& node = AddNode();
+  const Label& label = node.Add<Label>();
+  node.Add<SpriteText>().SetText("Fee", "12");
+  EXPECT_EQ(label.Text(),
+            "<color=#3F3F40>Fee<color=#FF832A><sprite=1><color=#FF832A>12<color=#FF832A>");
+}
+
+TEST_F(WidgetTest, ACircleFillsRestsAndStartsOver) {
+  Node& node = AddNode();
+  const Image& circle = node.Add<Image>();
+  node.Add<CircleBarAnim>();
+  const std::pair<double, float> steps[] = {{1, 0.5f}, {1.3, 1.15f}, {0.3, 0.1f}};
+  for (const auto& [seconds, fill] : steps) {
+    game.Wait(seconds);
+    EXPECT_NEAR(circle.material->GetFloat(Material::kFill), fill, 0.02);
+  }
+}
+
+TEST_F(WidgetTest, TheCanvasKeepsItsHeightOnWideScreensAndItsWidthOnTallOnes) {
+  const Node& canvas = Find("ShowsLayer");
+  game.app().SetScreenSize({1536, 2048});
+  game.Wait(0.1);
+  EXPECT_NEAR(canvas.Size().y, 1600, 0.1);
+  game.app().SetScreenSize({1080, 2340});
+  game.Wait(0.1);
+  EXPECT_NEAR(canvas.Size().x, 940, 0.1);
 }
 
 TEST_F(WidgetTest, ItSnowsOneMinuteInThree) {

@@ -181,6 +181,7 @@ TEST_F(LoginTest, TheGameServiceIsAskedOnceAndLogsInOnIPhoneOnly) {
     Login::Instance()->InitUserSocialAccount(Listen());
     EXPECT_EQ(Heard(0), Answers{test.answer});
     EXPECT_EQ(Calls().Count(kSignIn), 1);
+    EXPECT_EQ(Login::Instance()->isLinkedWithGameService(), test.answer);
     game.Kill();
   }
 }

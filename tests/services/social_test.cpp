@@ -38,6 +38,7 @@ TEST_F(SocialTest, EachNewFriendRaisesTheIncomeForGood) {
   BeforeStart([] { platform::Prefs().SetString("invite_fbid_list", "[1,"); });
   game.Start();
   const double income = campus::ShopBase::GetTotalShopsPerMinProfit();
+  EXPECT_THAT(Logged("invite fbid error"), SizeIs(1));
   InvitePanelController::Instance()->Show();
   Play(R"(
     tap InvitePanel/InviteBtn
@@ -69,7 +70,8 @@ TEST_F(SocialTest, EachNewFriendRaisesTheIncomeForGood) {
 }
 
 TEST_F(SocialTest, AnInviteLinkReportsItsFirstRequest) {
-  for (const std::string query : {"request_ids=12&x=1", "request_ids=34%2C5", "request_ids=6", "x"}) {
+  for (const std::string query :
+       {"request_ids=12&x=1", "request_ids=34%2C5", "request_ids=6", "x"}) {
     BeforeStart([query] {
       dynamic_cast<platform::LocalSocialClient&>(engine::Use<SocialClient>()).appLink = {
           "", {{"target_url", "app://open?" + query}}};

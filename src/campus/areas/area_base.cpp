@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
 
 #include "campus/areas/area_registry.h"
+#include "campus/areas/portal.h"
+#include "campus/areas/shop_base.h"
 #include "campus/wallet/wallet.h"
 #include "engine/core/state.h"
 #include "foundation/config/game_config.h"
@@ -36,6 +39,17 @@ RoomStatus ReadStatus(const Json& saved, const RoomStatus& top) {
   };
 }
 
+// Classrooms and gates are built in order from a first one that is always there, and the buttons
+// offer the next by counting. One whose saved status was lost could never be built again.
+template <class Area>
+void CloseGaps(const std::vector<Area*>& row) {
+  bool laterIsBuilt = false;
+  for (Area* area : std::views::reverse(row)) {
+    area->status.is_unlocked |= laterIsBuilt || area == row.front();
+    laterIsBuilt = area->status.is_unlocked;
+  }
+}
+
 }  // namespace
 
 AreaBase::AreaBase(std::string id) : id_(std::move(id)) { InitConfig(); }
@@ -50,6 +64,8 @@ void AreaBase::SaveAllStatusToLocal() {
 
 void AreaBase::LoadAllStatusFromLocal() {
   for (const auto& area : AreaList()) area->LoadStatus();
+  CloseGaps(ShopBase::ShopList());
+  CloseGaps(Portal::PortalList());
 }
 
 void AreaBase::InitConfig() { config = RoomConfig::FromJson(ConfigRecord()); }

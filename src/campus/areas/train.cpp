@@ -21,7 +21,8 @@ struct StationEvents {
 }  // namespace
 
 Train::Train() : AreaBase("train") {
-  if (WaitAt(GetMaxSpeedLevel()) <= 0) ConfigRecord().Fail("leaves no wait at the top speed");
+  if (WaitAt(GetMaxSpeedLevel()) <= 0)
+    ConfigRecord().Fail("needs a start_speed that leaves a wait at the top speed");
 }
 
 Train& Train::Instance() { return *LoadedAreas().station; }

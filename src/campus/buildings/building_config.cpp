@@ -37,9 +37,11 @@ void BuildingConfig::Rebuild() {
   CurrentLevel = kTopLevel;
 }
 
-void BuildingConfig::RecordAllObjects() {
-  const std::vector<Node*> children = node().Children();
-  AllObjectList.assign(children.begin(), children.end());
+void BuildingConfig::RecordAllObjects() { AllObjectList = GetAllObjects(node()); }
+
+BuildingConfig::Parts BuildingConfig::GetAllObjects(const Node& building) {
+  const std::vector<Node*> children = building.Children();
+  return {children.begin(), children.end()};
 }
 
 // By the parts' own switches, so that it also works while the scene is still being built.
@@ -59,7 +61,8 @@ Routine BuildingConfig::FadeInOrOutEnumerator(Handle<Node> part, bool isSmoke, f
     if (!renderer->node().ActiveInHierarchy()) continue;
     renderers.emplace_back(renderer);
     if (isSmoke && !renderer->drawSize) {
-      SmokePSPool::Instance()->Play(renderer->WorldBounds().Center(), SmokePSPool::SmokeType::Small);
+      SmokePSPool::Instance()->Play(renderer->WorldBounds().Center(),
+                                    SmokePSPool::SmokeType::Small);
     }
   }
 

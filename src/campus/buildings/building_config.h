@@ -29,6 +29,8 @@ class BuildingConfig : public engine::Component {
   // complete ones for the levels 0 to 18, so that any level can follow any other.
   void Rebuild();
   void RecordAllObjects();
+  // The direct children, in order.
+  static Parts GetAllObjects(const engine::Node& building);
   void RecordCurrentLevel();
 
   std::string ID;

@@ -8,6 +8,7 @@ namespace campus {
 void GotCoin::Play(double coin) {
   gotCoin->Play();
   moneyShow->Play(coin);
+  RestartClock();
 }
 
 void GotCoin::ReturnToPool() { GotCoinPool::Instance()->DeleteGotCoin(*this); }

@@ -7,8 +7,10 @@ namespace campus {
 
 class PooledEffect : public engine::Component {
  public:
-  void OnEnable() override { playTime_ = 0; }
   void Update() override;
+
+ protected:
+  void RestartClock() { playTime_ = 0; }
 
  private:
   virtual void ReturnToPool() = 0;

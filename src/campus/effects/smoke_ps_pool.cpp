@@ -10,7 +10,10 @@ constexpr engine::Burst kBigBurst{.time = 0, .count = 50};
 
 }  // namespace
 
-void SmokePS::Play() { smokePS->Play(); }
+void SmokePS::Play() {
+  smokePS->Play();
+  RestartClock();
+}
 
 void SmokePS::ReturnToPool() { SmokePSPool::Instance()->DeleteSmokePS(*this); }
 

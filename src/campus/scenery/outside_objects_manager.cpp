@@ -57,7 +57,7 @@ void OutsideObjectsManager::LoadCitySide(int showLessonNum) {
 
 void OutsideObjectsManager::LoadIsland(int showLessonNum) {
   if (!islandConfig || !islandSpriteConfig) return;
-  int island = CityChain::HasUnlockCityNum();
+  int island = std::min(CityChain::HasUnlockCityNum(), kLastIsland + 1);
   if (type == islandType::onTop) {
     islandPositionConfig->Load(SceneryLevel(showLessonNum));
     ++island;

@@ -56,10 +56,13 @@ Node* CameraController::GetCameraTarget(CameraTarget target) { return cameraTarg
 
 float CameraController::GetMaxY() const {
   const int shown = Use<CityPort>().GetShowLessonNum();
-  return shown >= 1 && shown <= std::ssize(kUpperBounds) ? kUpperBounds[shown - 1] : kOtherUpperBound;
+  return shown >= 1 && shown <= std::ssize(kUpperBounds) ? kUpperBounds[shown - 1]
+                                                         : kOtherUpperBound;
 }
 
-float CameraController::GetRate() const { return 2 * mainCamera->orthographicSize / ScreenSize().y; }
+float CameraController::GetRate() const {
+  return 2 * mainCamera->orthographicSize / ScreenSize().y;
+}
 
 float CameraController::GetAvaiableSize(float size) const {
   return size > maxDampSize ? maxDampSize : std::max(size, minSize);
@@ -79,7 +82,7 @@ float CameraController::DampSize(float size) {
 Vec2 CameraController::GetMoveLimitPositon(Vec2 position) const {
   const float halfWidth = curSize * ScreenSize().x / ScreenSize().y;
   return {Limit(position.x, halfWidth, moveMinX, moveMaxX),
-          Limit(position.y, curSize, moveMinY, GetMaxY())};
+          Limit(position.y, curSize, moveMinY, moveMaxY())};
 }
 
 void CameraController::Update() {

@@ -33,6 +33,7 @@ class CameraController : public engine::Component, public engine::Singleton<Came
 
   // The upper edge of the campus, which grows with the classrooms that the city shows.
   float GetMaxY() const;
+  float moveMaxY() const { return GetMaxY(); }
   // World units per screen pixel.
   float GetRate() const;
   float GetAvaiableSize(float size) const;

@@ -42,8 +42,8 @@ class Decimal {
     return text;
   }
 
-  std::string Plain(int least_whole, int places) const {
-    std::string text = Digits(std::min(0, point_ - least_whole), point_);
+  std::string Plain(int leastWhole, int places) const {
+    std::string text = Digits(std::min(0, point_ - leastWhole), point_);
     if (places > 0) text += '.' + Digits(point_, point_ + places);
     return text;
   }
@@ -68,7 +68,7 @@ class Decimal {
 };
 
 struct Pattern {
-  int least_whole = 1;
+  int leastWhole = 1;
   int places = 0;
 };
 
@@ -124,11 +124,11 @@ std::optional<Number> Parse(std::string_view text) {
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
-  const auto [least_whole, places] = ParsePattern(pattern);
+  const auto [leastWhole, places] = ParsePattern(pattern);
   if (!std::isfinite(value)) return NonFinite(value);
   Decimal number(value, kDoubleDigits);
   number.RoundToPlaces(places);
-  return (value < 0 && !number.IsZero() ? "-" : "") + number.Plain(least_whole, places);
+  return (value < 0 && !number.IsZero() ? "-" : "") + number.Plain(leastWhole, places);
 }
 
 std::string FormatGeneral(double value) { return General(value, kDoubleDigits); }

@@ -17,8 +17,8 @@ std::optional<std::string> FillPlaceholders(std::string_view format,
       std::size_t index = 0;
       const auto [stop, error] = std::from_chars(format.data() + 1, format.data() + close, index);
       // The arguments are texts already, so a pattern after a colon changes nothing.
-      const bool well_formed = error == std::errc() && (*stop == '}' || *stop == ':');
-      if (!well_formed || index >= args.size()) return std::nullopt;
+      const bool wellFormed = error == std::errc() && (*stop == '}' || *stop == ':');
+      if (!wellFormed || index >= args.size()) return std::nullopt;
       text += args[index];
       format.remove_prefix(close + 1);
     } else if (format[0] == '}') {

@@ -33,7 +33,7 @@ AnalyticsEvent& Analytics::CreateRawEvent(std::string_view eventName) {
 
 void Analytics::AddGeneralParametersAndValue(AnalyticsEvent& analyticsEvent) {
   const auto& progress = engine::Use<ProgressPort>();
-  // The makers' dashboards know the names as they are spelt here.
+  // Our dashboards know the names as they are spelt here.
   analyticsEvent.Record("Money", progress.Money())
       .Record("CityUnlcok", progress.HasUnlockCityNum())
       .Record("LessonUnlcok", progress.HasUnlockNum())

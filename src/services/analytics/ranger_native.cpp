@@ -13,8 +13,9 @@ namespace {
 
 constexpr char kPluginClass[] = "com.orvane.rangeplugin.RangePlugin";
 
+bool IsAndroid() { return platform::ThisDevice().Kind() == platform::PlatformKind::Android; }
+
 void CallPlugin(std::string_view method, const std::vector<std::string>& arguments) {
-  if (platform::ThisDevice().Kind() != platform::PlatformKind::Android) return;
   try {
     engine::Use<platform::NativePlugins>().CallStatic(kPluginClass, method, arguments);
   } catch (const std::exception& error) {
@@ -26,9 +27,19 @@ void CallPlugin(std::string_view method, const std::vector<std::string>& argumen
 
 void RangerNative::Init(bool /*isDebug*/) { SetUUID(foundation::UserInfo::ID()); }
 
-void RangerNative::SetUUID(const std::string& uuid) { CallPlugin("SetUUID", {uuid}); }
+void RangerNative::SetUUID(const std::string& uuid) {
+  if (IsAndroid()) AndroidSetUUID(uuid);
+}
 
 void RangerNative::Report(const std::string& keyName, const std::string& valueJSON) {
+  if (IsAndroid()) AndroidReport(keyName, valueJSON);
+}
+
+void RangerNative::AndroidInit(bool /*isDebug*/) { AndroidSetUUID(foundation::UserInfo::ID()); }
+
+void RangerNative::AndroidSetUUID(const std::string& uuid) { CallPlugin("SetUUID", {uuid}); }
+
+void RangerNative::AndroidReport(const std::string& keyName, const std::string& valueJSON) {
   CallPlugin("Report", {keyName, valueJSON});
 }
 

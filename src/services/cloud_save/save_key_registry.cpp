@@ -67,6 +67,10 @@ std::vector<SaveKeyValue::Pair<T>> ReadPairs(const std::vector<std::string>& nam
 
 }  // namespace
 
+std::filesystem::path SaveKeyRegistry::SaveKeySaveFilePath() {
+  return platform::Folder().PathOf(saveKeySaveFileName);
+}
+
 const SaveKeyList& SaveKeyRegistry::BuiltInKeys() {
   static const SaveKeyList keys = MakeBuiltInKeys();
   return keys;

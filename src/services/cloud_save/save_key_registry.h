@@ -2,6 +2,8 @@
 // every name that UserSaveManager or a download brings, never forgets one, and is kept in a file.
 #pragma once
 
+#include <filesystem>
+
 #include "services/cloud_save/save_records.h"
 
 namespace services {
@@ -10,6 +12,7 @@ class SaveKeyRegistry {
  public:
   static constexpr char saveKeySaveFileName[] = "save_keys.sav";
 
+  static std::filesystem::path SaveKeySaveFilePath();
   static const SaveKeyList& BuiltInKeys();
 
   // Falls back to the built-in names when the file is missing or unreadable.

@@ -64,6 +64,8 @@ class Login : public engine::Component, public engine::Singleton<Login> {
   bool isCustomUserLoginSuccess() const { return loginResult_.has_value(); }
   // The account found at start-up had a social identity already.
   bool isLoginWithFacebook() const { return isLoginWithFacebook_; }
+  // The player id has been linked to the game service's account in this run.
+  bool isLinkedWithGameService() const { return isLoginSocialSuccess_; }
   // Empty until an entity token has been had.
   const platform::EntityKey& entityKey() const { return entityKey_; }
 

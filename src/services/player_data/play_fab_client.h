@@ -1,4 +1,4 @@
-// The values that the makers keep for a player on the backend, such as a gift. Every request waits
+// The values that we keep for a player on the backend, such as a gift. Every request waits
 // for the start-up login to end and answers exactly once; a key that is not there is a failure.
 #pragma once
 

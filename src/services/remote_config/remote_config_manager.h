@@ -1,4 +1,4 @@
-// The makers' switches: a fixed table that is put in place once the analytics client is ready, and
+// The remote switches: a fixed table that is put in place once the analytics client is ready, and
 // the list of devices and players that get the developers' buttons.
 #pragma once
 

@@ -49,6 +49,10 @@ void FacebookManager::InitCallback() {
     return Log::Error("{}, initialising the social client failed", Tag);
   }
   Client().ActivateApp();
+  GetDeepLink();
+}
+
+void FacebookManager::GetDeepLink() {
   Client().GetAppLink({this, &FacebookManager::DeepLinkCallBack});
 }
 
@@ -91,7 +95,7 @@ void FacebookManager::Logout(StatusDelegate statusDelegate) {
   statusDelegate(true);
 }
 
-void FacebookManager::AppRequest(StatusDelegate statusDelegate) {
+void FacebookManager::RealAppRequest(StatusDelegate statusDelegate) {
   Analytics::CreateEvent("invite_click").Send();
   const auto onAnswer = [this, statusDelegate](const SocialClient::UserIds& userIds) {
     AddInvitedFriends(userIds);
@@ -120,9 +124,13 @@ const std::vector<std::string>& FacebookManager::InviteFBIDList() { return LoadI
 std::vector<std::string>& FacebookManager::LoadInviteFBIDList() {
   if (inviteFBIDList_) return *inviteFBIDList_;
   inviteFBIDList_.emplace();
-  foundation::ReadSavedJson(kInviteListKey, [this](const Json& saved) {
+  const bool isSaved = !foundation::ReadSavedString(kInviteListKey).empty();
+  const bool isRead = foundation::ReadSavedJson(kInviteListKey, [this](const Json& saved) {
     inviteFBIDList_ = saved.get<std::vector<std::string>>();
   });
+  if (isSaved && !isRead) {
+    Log::Error("{}, invite fbid error, it is not a list of texts,{}", Tag, __func__);
+  }
   Log::Info("{} inviteFBID Count={}", Tag, inviteFBIDList_->size());
   return *inviteFBIDList_;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -32,7 +33,7 @@ class FacebookManager : public engine::Component, public engine::Singleton<Faceb
   void Logout(StatusDelegate statusDelegate);
 
   // Answers true, also when the player cancels.
-  void AppRequest(StatusDelegate statusDelegate);
+  void AppRequest(StatusDelegate statusDelegate) { RealAppRequest(std::move(statusDelegate)); }
   const std::vector<std::string>& InviteFBIDList();
   // Has the list read again from the saved values, after a cloud download.
   void ClearInviteFBIDList() { inviteFBIDList_.reset(); }
@@ -48,7 +49,9 @@ class FacebookManager : public engine::Component, public engine::Singleton<Faceb
 
  private:
   void InitCallback();
+  void GetDeepLink();
   void DeepLinkCallBack(const platform::AppLink& link);
+  void RealAppRequest(StatusDelegate statusDelegate);
   void AddInvitedFriends(const std::vector<std::string>& userIds);
   std::vector<std::string>& LoadInviteFBIDList();
   void SaveInviteFBIDList();
