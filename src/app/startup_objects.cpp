@@ -1,8 +1,11 @@
 #include "app/startup_objects.h"
 
+#include "app/reporters/game_reporter.h"
+#include "app/reporters/session_reporters.h"
 #include "campus/cities/city_panel2_controller.h"
 #include "engine/scene/node.h"
 #include "foundation/save/storage_manager.h"
+#include "rewards/notifications/notification_manager.h"
 #include "scenes/common/sound_object.h"
 #include "services/analytics/fire_base_configuration.h"
 #include "services/analytics/ranger_native.h"
@@ -17,9 +20,6 @@
 #include "services/update/force_update_controller.h"
 #include "store/card_views/magic_card_panel_controller.h"
 #include "store/screen/store_panel_controller.h"
-#include "app/reporters/game_reporter.h"
-#include "app/reporters/session_reporters.h"
-#include "rewards/notifications/notification_manager.h"
 
 namespace app {
 namespace {
@@ -41,26 +41,22 @@ Template LoginObject() { return ObjectOf<services::Login>("Login"); }
 
 std::vector<Template> StartupObjects() {
   return {
-      // Saving and sound.
       ObjectOf<services::RemoteSave, foundation::StorageManager>("Storage"),
       scenes::BuildSoundObject,
 
-      // Online services.
       ObjectOf<services::RemoteConfigManager, services::ForceUpdateController,
                services::PlayFabClient::UserData, services::FacebookManager,
                services::MailController, services::RateController>("OnlineServices"),
-      ObjectOf<services::FireBaseConfiguration, services::RangerManager, GameReporter, HomeEventAnalytics, ADReadyReport>("Analytics"), ObjectOf<services::GameTimeHelper>("GameTimeHelper"),
+      ObjectOf<services::FireBaseConfiguration, services::RangerManager, GameReporter,
+               HomeEventAnalytics, ADReadyReport>("Analytics"),
+      ObjectOf<services::GameTimeHelper>("GameTimeHelper"),
 
-      // Cities.
       ObjectOf<campus::CityPanel2Controller>("CityPanel2Controller"),
 
-      // The store and the cards.
       ObjectOf<store::StorePanelController, store::MagicCardPanelController>("StoreScreens"),
 
-      // Ads and rewards.
       ObjectOf<rewards::NotificationManager>("NotificationManager"),
 
-      // Screens.
   };
 }
 
