@@ -30,7 +30,7 @@ class Speaker : public Component {
     TweenScale(node(), 1, 0.25f).SetEase(Ease::OutBack);
   }
 
-  void Update() override {
+  void LateUpdate() override {
     const auto phase = [](double periodSeconds) {
       return static_cast<float>(std::fmod(Time::Now(), periodSeconds) / periodSeconds);
     };
@@ -84,9 +84,11 @@ void BuildDialogue(UserGuidePanel& view) {
   speaker.steam = AddCutout(figure, "Steam", "guide/headmaster/steam");
 
   AddImage(box, "Paper", Inset(), "ui/frames/window");
-  Node& plate = AddImage(box, "NamePlate", AtTopRight(40, -34, 500, 72), "ui/frames/plate", kPlum).node();
+  Node& plate =
+      AddImage(box, "NamePlate", AtTopRight(40, -34, 500, 72), "ui/frames/plate", kPlum).node();
   view.Title = AddCaption(plate, "Title", Inset(20, 6, 20, 6), TitleText(32), "guide_name");
-  view.Content = AddLabel(box, "Content", Inset(48, 56, 84, 40), InkText(36).Left().Top().Wrapped());
+  view.Content =
+      AddLabel(box, "Content", Inset(48, 56, 84, 40), InkText(36).Left().Top().Wrapped());
   view.mStringDisplayer = view.Content->node().Add<foundation::StringDisplayer>();
   speaker.typewriter = view.mStringDisplayer;
   speaker.next = AddIcon(box, "Next", AtBottomRight(26, 36, 56, 56), "ui/icons/arrow_right").node();
