@@ -7,6 +7,8 @@
 #include "foundation/save/storage_manager.h"
 #include "rewards/notifications/notification_manager.h"
 #include "scenes/common/sound_object.h"
+#include "scenes/debug/debug_overlays.h"
+#include "services/analytics/analytics.h"
 #include "services/analytics/fire_base_configuration.h"
 #include "services/analytics/ranger_native.h"
 #include "services/cloud_save/remote_save.h"
@@ -44,6 +46,10 @@ std::vector<Template> StartupObjects() {
       ObjectOf<services::RemoteSave, foundation::StorageManager>("Storage"),
       scenes::BuildSoundObject,
 
+      // What developers can bring up.
+      scenes::BuildDebugObject,
+
+      // Online services.
       ObjectOf<services::RemoteConfigManager, services::ForceUpdateController,
                services::PlayFabClient::UserData, services::FacebookManager,
                services::MailController, services::RateController>("OnlineServices"),

@@ -1,5 +1,6 @@
 #include "scenes/game_scene.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,9 @@ namespace scenes {
 namespace {
 
 using namespace engine;
-using Builder = void (*)(GameScene&);
 
 // The loader runs one of these in each frame. On the same layer, later ones draw over earlier ones.
-constexpr Builder kBuilders[] = {
+constexpr GameScene::Builder kBuilders[] = {
     // What every feature leans on.
     BuildMasks,
     BuildFlyIns,
@@ -101,11 +101,13 @@ foundation::CameraController& AddCamera(Node& root) {
 
 }  // namespace
 
-void GameScene::Register() {
+void GameScene::Register(const std::vector<Builder>& extras) {
   std::vector<Template> steps = {BuildFrame};
-  for (const Builder build : kBuilders) {
+  const auto addStep = [&steps](Builder build) {
     steps.emplace_back([build](Node& root) { build(*root.Get<GameScene>()); });
-  }
+  };
+  std::ranges::for_each(kBuilders, addStep);
+  std::ranges::for_each(extras, addStep);
   Scenes::Register(foundation::kGameSceneName, std::move(steps));
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/fwd.h"
 #include "engine/scene/component.h"
@@ -19,8 +20,11 @@ namespace scenes {
 
 class GameScene : public engine::Component {
  public:
-  // Makes the scene known to the App under foundation::kGameSceneName.
-  static void Register();
+  using Builder = void (*)(GameScene&);
+
+  // Makes the scene known to the App under foundation::kGameSceneName. The developer tools add
+  // builders of their own.
+  static void Register(const std::vector<Builder>& extras = {});
 
   engine::Node& Canvas(Layer layer) const;
 

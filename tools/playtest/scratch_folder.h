@@ -1,21 +1,8 @@
-// A new, empty folder among the system's temporary files, removed again with this object.
+// Scripts and tests run in the same kind of throwaway folder as the developer tools.
 #pragma once
 
-#include <filesystem>
+#include "devtools/scratch_folder.h"
 
 namespace playtest {
-
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder();
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
+using devtools::ScratchFolder;
 }  // namespace playtest

@@ -90,6 +90,7 @@ constexpr Verb kVerbs[] = {
     {"wheel NODE NOTCHES", "turn the wheel over it (or \"screen\")", Wheel},
     {"type TEXT", "type into the field that has the keyboard", Type},
     {"enter", "the enter key", [](Playthrough& play, const Words&) { PressKey(play, Key::Enter); }},
+    {"space", "the space key", [](Playthrough& play, const Words&) { PressKey(play, Key::Space); }},
     {"back", "the back key", [](Playthrough& play, const Words&) { PressKey(play, Key::Back); }},
     {"look NODE|X [Y] [SIZE]", "put the camera on a thing or a point of the campus", Look},
     {"wait SECONDS", "let the game run",

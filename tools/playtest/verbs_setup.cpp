@@ -1,4 +1,6 @@
 #include "campus/wallet/wallet.h"
+#include "devtools/developer_tools.h"
+#include "engine/scene/scenes.h"
 #include "foundation/config/game_config.h"
 #include "foundation/text/number_format.h"
 #include "platform/calls/service_calls.h"
@@ -79,6 +81,15 @@ void Kill(Playthrough& play, const Words& words) {
   play.game.Start();
 }
 
+void StartDeveloperTools(Playthrough& play, const Words&) {
+  constexpr double kLongestLoadSeconds = 60;
+  RequireStopped(play);
+  play.BeforeNextStart(devtools::InstallDeveloperTools);
+  play.game.Launch();
+  play.Expect([] { return engine::Scenes::CurrentName() == devtools::kListSceneName; },
+              [] { return "the list did not appear"; }, kLongestLoadSeconds);
+}
+
 void Repeat(Playthrough& play, const Words& words) {
   for (int round = 0; round < words.Number(0); ++round) play.RunLine(words.After(1));
 }
@@ -119,6 +130,8 @@ constexpr Verb kVerbs[] = {
        RequireStopped(play);
        play.game.Launch();
      },
+     Needs::Nothing},
+    {"devtools", "start the developer tools instead of the game", StartDeveloperTools,
      Needs::Nothing},
     {"quit", "end the game cleanly", [](Playthrough& play, const Words&) { play.game.Quit(); }},
     {"restart [SECONDS]", "quit, stay closed for so long, and start",

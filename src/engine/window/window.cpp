@@ -40,6 +40,10 @@ constexpr double kAbsenceSeconds = 10;
 // A signal handler can reach nothing but a global.
 volatile std::sig_atomic_t quitSignalled = 0;
 
+struct SizeWish {
+  std::optional<Vec2> points;
+};
+
 void CatchQuitSignals() {
   quitSignalled = 0;
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
@@ -88,10 +92,11 @@ class Window::Host {
     SDL_GetDisplayUsableBounds(0, &desktop);
     const Vec2 room = ToVec2(desktop.w, desktop.h);
     const float height = std::min(room.y * kShareOfDesktopHeight, room.x / kPortraitAspect);
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(std::lround(height * kPortraitAspect)),
-                                   static_cast<int>(std::lround(height)),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    window_.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(std::lround(height * kPortraitAspect)),
+                         static_cast<int>(std::lround(height)),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (window_) target_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!target_) throw FatalError(fmt::format("The window cannot be opened: {}", SDL_GetError()));
     renderer_.emplace(*target_);
@@ -163,6 +168,10 @@ class Window::Host {
       typing ? SDL_StartTextInput() : SDL_StopTextInput();
     }
     app_.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    if (const auto size = std::exchange(State<SizeWish>().points, std::nullopt)) {
+      SDL_SetWindowFullscreen(window_.get(), 0);
+      SDL_SetWindowSize(window_.get(), static_cast<int>(size->x), static_cast<int>(size->y));
+    }
   }
 
   void Draw() {
@@ -212,6 +221,8 @@ Window::Window(App& app, const std::string& title, const std::string& iconSprite
 Window::~Window() = default;
 
 void Window::Run() { host_->Run(); }
+
+void Window::RequestSize(Vec2 points) { State<SizeWish>().points = points; }
 
 void Window::ShowMessage(const std::string& title, const std::string& text) {
   fmt::print(stderr, "{}: {}\n", title, text);

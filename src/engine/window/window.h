@@ -21,6 +21,10 @@ class Window {
   // App::Quit.
   void Run();
 
+  // Leaves full screen and takes this size, in points, after the frame. A run without a window is
+  // not affected.
+  static void RequestSize(Vec2 points);
+
   // Tells the user on the standard error stream and, where there is a display, in a message box.
   static void ShowMessage(const std::string& title, const std::string& text);
 

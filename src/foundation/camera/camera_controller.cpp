@@ -6,6 +6,7 @@
 
 #include "engine/app.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/world/camera.h"
 #include "foundation/ports.h"
@@ -46,6 +47,11 @@ void CameraController::StartFollow(Node* target, float speed) {
 void CameraController::StopFollow() {
   isFollowing_ = false;
   moveByCodeSpeed_ = kSpeedAfterFollowing;
+}
+
+Routine CameraController::TestFollowCamera() {
+  co_await Seconds(5);
+  StartFollow(Scenes::Find("student0"));
 }
 
 void CameraController::MoveTo(float x, float y) { targetPosByCode_ = Vec2{x, y}; }

@@ -25,6 +25,8 @@ class CameraController : public engine::Component, public engine::Singleton<Came
   void StartFollow(engine::Node* target, float speed = kGlideSpeed);
   // A glide that is under way still finishes, faster.
   void StopFollow();
+  // A developer's check: follows the first student after five seconds.
+  engine::Routine TestFollowCamera();
   void MoveTo(float x, float y);
   bool IsFollowing() const { return isFollowing_; }
   engine::Node* FollowingTarget() const;

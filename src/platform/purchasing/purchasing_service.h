@@ -17,6 +17,8 @@ struct Product {
   std::string storeSpecificId;
   std::string typeName = "Consumable";
   bool availableToPurchase = false;
+  std::string localizedTitle = {};
+  std::string localizedDescription = {};
   std::string localizedPriceString = {};
   double localizedPrice = 0;
   std::string isoCurrencyCode = {};

@@ -29,6 +29,8 @@ Product ListProduct(const std::string& id) {
   const char* end = id.data() + id.size();
   if (std::from_chars(id.data() + dot + 1, end, cents).ptr != end || cents <= 0) return product;
   product.availableToPurchase = true;
+  product.localizedTitle = id.substr(0, dot);
+  product.localizedDescription = "Sandbox product";
   product.localizedPrice = static_cast<double>(cents) / kCentsPerDollar;
   product.localizedPriceString =
       fmt::format("${}.{:02}", cents / kCentsPerDollar, cents % kCentsPerDollar);

@@ -184,6 +184,7 @@ void BuildDebugButtons(MainPanel& view) {
   view.DebugAddMoneyBtn = addTile("DebugAddMoneyBtn", "ui/icons/coin");
   view.DebugAddDiamondBtn = addTile("DebugAddDiamondBtn", "ui/icons/gem");
   view.FCMButton = addTile("FCMButton", "ui/icons/bell");
+  view.FCMButton->onClick.Add(&view, &MainPanelButtons::OnClickFCMBtn);
   view.TestDormitoryBtn = addTile("TestDormitoryBtn", "ui/icons/bed");
   view.TestDormitoryBtn->onClick.Add(&view, &MainPanelButtons::OnClickTestDormitoryBtn);
   view.TesLessonBtn = addTile("TesLessonBtn", "ui/icons/flask");

@@ -10,6 +10,7 @@
 #include "foundation/sound/sound_controller.h"
 #include "foundation/widgets/top_banner.h"
 #include "screens/classroom/lesson_panel_controller.h"
+#include "screens/debug/canvas_debug.h"
 #include "screens/dormitory/enrollment_panel_controller.h"
 #include "screens/main/main_panel.h"
 #include "screens/settings/new_setting_panel.h"
@@ -215,6 +216,8 @@ void MainPanelButtons::OnClickDebugAddDiamond() {
   Wallet::AddDiamond(10, true);
   Wallet::AddDiamond(Wallet::Diamond() * 100, true);
 }
+
+void MainPanelButtons::OnClickFCMBtn() { CanvasDebug::Instance()->SetActive(true); }
 
 void MainPanelButtons::OnClickTestLessonBtn() {
   LessonPanelController::Instance()->Open(0);

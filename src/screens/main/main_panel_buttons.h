@@ -34,6 +34,7 @@ class MainPanelButtons {
   // For the developers; AddBtnEvents leaves them unwired.
   static void OnClickDebugAddMoney();
   static void OnClickDebugAddDiamond();
+  static void OnClickFCMBtn();
   static void OnClickTestLessonBtn();
   static void OnClickTestDormitoryBtn();
 };

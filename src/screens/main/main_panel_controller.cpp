@@ -15,6 +15,7 @@
 #include "rewards/multiplier/main_ad_data.h"
 #include "rewards/quests/quest_controller.h"
 #include "screens/areas/panel_texts.h"
+#include "screens/debug/inner_log_manager.h"
 #include "screens/main/main_panel.h"
 #include "screens/main/main_panel_buttons.h"
 #include "services/remote_config/remote_config_manager.h"
@@ -82,6 +83,7 @@ void MainPanelController::OnGameSceneStart() {
     DisableAddMoneyBtn();
     StartRoutine(checkDebugAddBtn());
   }
+  InnerLogManager::Instance()->ToShowLog();
   mainPanel->FCMButton->SetActive(false);
   mainPanel->InviteBtn->SetActive(false);
 
@@ -227,6 +229,7 @@ void MainPanelController::OnWhitelistAnswer(bool isIn) {
   Log::Info("RemoteConfig, callback isIn={}", isIn ? "True" : "False");
   if (!isIn) return;
   EnableAddMoneyBtn();
+  InnerLogManager::Instance()->ToShowLog();
 }
 
 }  // namespace screens

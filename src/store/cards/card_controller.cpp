@@ -62,6 +62,7 @@ void ReportInParts(std::string_view stem, const CardController::DrawResult& valu
 CardController& CardController::Instance() { return State<CardController>(); }
 
 void CardController::InitConfig(const foundation::Json& config) {
+  if (!cards.empty()) return;
   cardDataConfig = CardDataConfig::Parse(config);
   for (const CardGroupConfig& group : cardDataConfig.card_group_order) AddGroup(group);
   for (int classroom = 0; classroom < std::ssize(campus::ShopBase::ShopList()); ++classroom) {
@@ -150,7 +151,8 @@ CardController::DrawResult CardController::RandomDrawResult(std::vector<const Ca
     for (const Card* card : chosen) {
       if (remaining == 0) break;
       const int room = card->GetMaxCardNum() - card->GetOwnedCardNum();
-      const int copies = std::min({remaining, room, share + Random::Range(0, kMostExtraCopies + 1)});
+      const int copies =
+          std::min({remaining, room, share + Random::Range(0, kMostExtraCopies + 1)});
       if (copies == room) std::erase(drawableCards, card);
       AddCopies(result, *card, copies);
       remaining -= copies;

@@ -20,7 +20,8 @@ class CardController {
 
   static CardController& Instance();
 
-  // Once, from the loader, when the classrooms exist. Throws a ConfigError.
+  // From the loader, when the classrooms exist. Throws a ConfigError. A later call changes nothing,
+  // because the cards are pointed to from everywhere.
   void InitConfig(const foundation::Json& config);
 
   // These throw std::out_of_range for a card that does not exist.

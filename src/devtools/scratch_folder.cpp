@@ -1,11 +1,11 @@
-#include "playtest/scratch_folder.h"
+#include "devtools/scratch_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <system_error>
 
-namespace playtest {
+namespace devtools {
 
 ScratchFolder::ScratchFolder() {
   std::string name = std::filesystem::temp_directory_path() / "pellmoor-XXXXXX";
@@ -20,4 +20,4 @@ ScratchFolder::~ScratchFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace playtest
+}  // namespace devtools
