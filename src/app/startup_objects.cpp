@@ -8,7 +8,6 @@
 #include "rewards/notifications/notification_manager.h"
 #include "scenes/common/sound_object.h"
 #include "scenes/debug/debug_overlays.h"
-#include "services/analytics/analytics.h"
 #include "services/analytics/fire_base_configuration.h"
 #include "services/analytics/ranger_native.h"
 #include "services/cloud_save/remote_save.h"

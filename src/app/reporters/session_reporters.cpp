@@ -4,7 +4,6 @@
 #include "foundation/hub/game_canvas_manager.h"
 #include "foundation/save/user_save_manager.h"
 #include "foundation/util/tools.h"
-#include "platform/analytics/analytics_client.h"
 #include "rewards/ads/ad_manager.h"
 #include "services/analytics/analytics.h"
 #include "rewards/saved_range.h"
@@ -53,15 +52,6 @@ Routine ADReadyReport::ReportWhenReady() {
     co_await Seconds(kAdPollSeconds);
   } while (!rewards::ADManager::IsAnyRewardReady());
   Analytics::CreateEvent("ad_ready").Record("t", Time::RealtimeSinceStartup()).Send();
-}
-
-void AnalyticsTest::Test() {
-  Analytics::CreateEvent("test").Record("para1", 123).Record("para2", 123.123).Record("para3", "str").Send();
-}
-
-void AnalyticsTest::Test2() {
-  Use<platform::AnalyticsClient>().LogEvent(
-      "test2", {{"para1", std::int64_t{123}}, {"para2", 123.123}, {"para3", std::string("string")}});
 }
 
 }  // namespace app

@@ -1,5 +1,5 @@
-// The small reporters of a run: each return to the game, the first rewarded ad that becomes ready,
-// and two test reports for developers.
+// The small reporters of a run: each return to the game, and the first rewarded ad that becomes
+// ready.
 #pragma once
 
 #include <cstdint>
@@ -27,12 +27,6 @@ class ADReadyReport : public engine::Component {
 
  private:
   static engine::Routine ReportWhenReady();
-};
-
-struct AnalyticsTest {
-  static void Test();
-  // Straight through the analytics client.
-  static void Test2();
 };
 
 }  // namespace app

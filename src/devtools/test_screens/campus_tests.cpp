@@ -8,6 +8,7 @@
 
 namespace devtools {
 using namespace engine;
+using foundation::NewGuideHelper;
 
 Routine TestPerson::TakeStudents() {
   constexpr double kPauseSeconds = 0.1;
@@ -33,8 +34,12 @@ void NewGuideHelperTest::OnReceiveCommand(Command command) {
 
 Routine NewGuideHelperTest::SendAfterSpace(Command followUp) {
   while (!Input::WasKeyPressed(Key::Space)) co_await NextFrame();
+  if (followUp != Command::FirstTrainCome && !NewGuideHelper::FirstStudent()) {
+    Log::Warning("There is no first student to move");
+    co_return;
+  }
   Log::Info("Sending command {}", static_cast<int>(followUp));
-  foundation::NewGuideHelper::SendCommand(followUp);
+  NewGuideHelper::SendCommand(followUp);
 }
 
 }  // namespace devtools
