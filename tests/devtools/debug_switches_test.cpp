@@ -12,6 +12,7 @@
 #include "rewards/boosts/boost_status.h"
 #include "rewards/quests/quest_panel_controller.h"
 #include "rewards/visitor/car_data.h"
+#include "scenes/debug/debug_overlays.h"
 #include "screens/debug/canvas_debug.h"
 #include "screens/debug/debug_view.h"
 #include "screens/debug/inner_log_manager.h"
@@ -91,7 +92,8 @@ TEST_P(DebugSwitchTest, LessonUpgradeRedrawsTheClassroomsAtOnce) {
   StartWith("debug_lesson_upgrade_an_change_scene");
   Play("money 1e30");
   ShopBase& area = *ShopBase::ShopList()[0];
-  const auto& teachers = campus::LessonsController::Instance()->getLessonById(0)->teachersBuildingConfig;
+  const auto& teachers =
+      campus::LessonsController::Instance()->getLessonById(0)->teachersBuildingConfig;
   area.UpgradeEmployeeNum(true);
   ASSERT_TRUE(area.UpgradeProductLevel(false));
   EXPECT_EQ(teachers->CurrentLevel, On() ? 2 : 1);
@@ -110,6 +112,13 @@ TEST_P(DebugSwitchTest, MaxLevelFillsANewClassroomAndSparesTheRatePrompt) {
   EXPECT_EQ(IsShown("RateDialog"), !On());
 }
 
+TEST_P(DebugSwitchTest, UserGuideCloseSparesTheOpeningAndTheStartingMoney) {
+  game.options.miscSettings["NewUserAddMoneyNum"] = 123.0;
+  StartWith("user_guide_close");
+  EXPECT_EQ(Wallet::Money(), On() ? 0 : 123);
+  EXPECT_EQ(game.Until([] { return IsShown("Dialog/BigButton"); }, 20), !On());
+}
+
 using DebugOverlayTest = support::GameTest;
 
 TEST_F(DebugOverlayTest, TheWhitelistBringsUpTheConsoleWithoutTheSwitch) {
@@ -117,7 +126,8 @@ TEST_F(DebugOverlayTest, TheWhitelistBringsUpTheConsoleWithoutTheSwitch) {
   game.Start();
   game.Wait(1);
   ASSERT_FALSE(InnerLogManager::Instance()->InnerLog);
-  (*RemoteConfigManager::Instance()->configDefaults)[RemoteConfigManager::KeyDebugAddMoneyUserList] =
+  (*RemoteConfigManager::Instance()
+        ->configDefaults)[RemoteConfigManager::KeyDebugAddMoneyUserList] =
       R"({"gaid":[],"fbid":[],"userid":[")" + foundation::UserInfo::ID() + "\"]}";
   ReloadScene();
   Play("tap InnerLog/ShowBtn\n until DebugAddMoneyBtn");
@@ -155,6 +165,18 @@ TEST_F(DebugOverlayTest, TheOverlayDropsTheOlderHalfOfALongBufferBetweenCharacte
   Play("tap DebugView/ShowBtn\n tap DebugView/ClearBtn");
   overlay.Log("e");
   EXPECT_EQ(overlay.DebugText->Text(), "\n\ne");
+}
+
+TEST_F(DebugOverlayTest, AnOverlayThatForbidsDebuggingHidesAndSilencesTheLog) {
+  game.Start();
+  engine::Scenes::Root().Instantiate([](engine::Node& node) {
+    scenes::BuildDebugView(node);
+    node.Get<DebugView>()->AllowDebugging = false;
+  });
+  ReloadScene();
+  DebugView::Instance()->Log("unheard");
+  EXPECT_FALSE(Find("DebugView").ActiveSelf());
+  EXPECT_THAT(Logged("unheard"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr float kReadoutHeight = 64;
 
 }  // namespace
 
-TestPage TestPage::Sheet(Node& node, std::string_view title) { return {node, title, Inset(), 380}; }
+TestPage TestPage::Sheet(Node& node, std::string_view title) { return {node, title, Inset(), 310}; }
 
 TestPage TestPage::Tray(Node& node, std::string_view title) {
   return {node, title, AcrossBottom(0, 660), 200};

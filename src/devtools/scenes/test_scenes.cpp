@@ -20,6 +20,7 @@
 #include "scenes/store/store_builders.h"
 #include "screens/main/main_panel_buttons.h"
 #include "screens/president/president_and_attribute_controller.h"
+#include "screens/settings/setting_panel_controller.h"
 #include "services/social/facebook_manager.h"
 #include "services/social/invite_panel_controller.h"
 #include "services/update/version.h"
@@ -261,6 +262,7 @@ void FillGuideCommands(TestPage& page) {
 }
 
 void OpenOlderCityPanel() { CityPanelController::Instance()->Show(); }
+void OpenOlderSettings() { screens::SettingPanelController::Instance()->Show(); }
 void OpenInvitePanel() { services::InvitePanelController::Instance()->Show(); }
 void OpenPresidentPanel() {
   screens::PresidentAndAttributeController::Instance()->OpenPanelPresident();
@@ -287,6 +289,7 @@ constexpr Entry kEntries[] = {
     {"TestPerson", "Student pool", Campus, FillStudents},
     {"NewGuideHelperTest", "Tutorial commands", Campus, FillGuideCommands},
     {"OlderCityPanel", "Older city panel", Campus, nullptr, OpenOlderCityPanel},
+    {"OlderSettingsPanel", "Older settings panel", Campus, nullptr, OpenOlderSettings},
     {"PresidentPanel", "President panel", Campus, nullptr, OpenPresidentPanel},
     {"InvitePanel", "Invite panel", Campus, nullptr, OpenInvitePanel},
 };
