@@ -45,10 +45,8 @@ std::vector<Template> StartupObjects() {
       ObjectOf<services::RemoteSave, foundation::StorageManager>("Storage"),
       scenes::BuildSoundObject,
 
-      // What developers can bring up.
       scenes::BuildDebugObject,
 
-      // Online services.
       ObjectOf<services::RemoteConfigManager, services::ForceUpdateController,
                services::PlayFabClient::UserData, services::FacebookManager,
                services::MailController, services::RateController>("OnlineServices"),
