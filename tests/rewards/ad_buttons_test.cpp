@@ -1,0 +1,114 @@
+// Every button that plays a rewarded ad, by taps, with every way in which the ad can go.
+
+#include <gmock/gmock.h>
+
+#include "rewards/check_in/daily_check_manager.h"
+#include "rewards/multiplier/main_ad_data.h"
+#include "rewards/rewards_fixture.h"
+#include "rewards/wishes/gift_load_data.h"
+
+namespace rewards {
+namespace {
+
+struct AdButton {
+  const char* name;
+  const char* eventPrefix;
+  // Brings the button onto the screen.
+  const char* open;
+  const char* button;
+  // How often the reward was granted, and the counter that the unlock report reads.
+  int (*granted)();
+  const char* counterKey;
+  bool hasNoAdDialog = true;
+  bool closesOnFailure = false;
+};
+
+void PrintTo(const AdButton& button, std::ostream* out) { *out << button.name; }
+
+const AdButton kButtons[] = {
+    {"Multiplier", "ui_double", "tap MainPanel/ADBtn", "ADPanel/ADBtn",
+     [] { return MainADData::Instance().HasWatchADNum(); }, "hasWatchDoubleADNum"},
+    {"Wish", "wish", "tap MainPanel/GiftLoadBtn", "GiftLoadPanel/WatchADBtn",
+     [] { return GiftLoadData::Instance().HasWatchADNum(); }, nullptr},
+    {"CheckIn", "sign_in", "tap MainPanel/DailyMainBtn", "DailyCheckManager/doubleAdBtn",
+     DailyCheckManager::CheckInCount, nullptr, false},
+    // Two hours of income, paid twice.
+    {"Offline", "ui_offline", "away 7200", "OfflineView/ADBtn",
+     [] { return static_cast<int>(Wallet::Money() / campus::ShopBase::GetTotalShopsPerMinProfit() / 239); },
+     "hasWatchOfflineADNum"},
+    {"Visitor", "game_vip", "look VipController\ntap VipController", "ADPopupWindow/PlayBtn",
+     [] { return static_cast<int>(Wallet::Money() / campus::ShopBase::GetTotalShopsPerMinProfit() / 99); },
+     "hasWatchVipADNum", true, true},
+    {"Teachers", "ui_pop_3", "tap ADPopup/ShopsBtn", "ADPopupWindow2/PlayBtn",
+     [] { return campus::ShopBase::IsBoostEffectHappenning() ? 1 : 0; }, "hasWatchShopsADNum", true, true},
+    {"Ship", "ui_pop_1", "tap ADPopup/BusBtn", "ADPopupWindow2/PlayBtn",
+     [] { return Prefs().GetInt("hasWatchBusADNum"); }, "hasWatchBusADNum", true, true},
+};
+
+class AdButtonTest : public RewardsFixture, public testing::WithParamInterface<AdButton> {
+ protected:
+  AdButtonTest() {
+    game.options.miscSettings["debug_car_active"] = true;
+    sections["bonusCars"]["VIP_0"] = {{"probabilities", {1}}, {"min_amount", {6000}}, {"max_amount", {6000}},
+                                      {"min_wait_time", {2}}, {"max_wait_time", {2}}};
+    Play("wait 10");
+    Play(GetParam().open);
+    Play("wait 0.5\nfits");
+  }
+
+  void Press() { Play(fmt::format("tap {}", GetParam().button)); }
+  void ExpectReported(int count, std::string_view ending) {
+    Play(fmt::format("events {} {}_{}", count, GetParam().eventPrefix, ending));
+  }
+  void ExpectGranted(int count) {
+    game.Wait(3);
+    EXPECT_EQ(GetParam().granted(), count);
+    ExpectReported(count, "reward_given");
+    if (const char* key = GetParam().counterKey) {
+      EXPECT_EQ(Prefs().GetInt(key), count);
+    }
+  }
+};
+
+TEST_P(AdButtonTest, AWatchedAdPaysOnce) {
+  Press();
+  Play(fmt::format("until AdScreen\ncovered {}\ntap AdScreen/ActionBar\ngone AdScreen 6", GetParam().button));
+  ExpectGranted(1);
+  for (const char* ending : {"ad_btn_click", "reward_show", "reward_click", "reward_close"}) {
+    ExpectReported(1, ending);
+  }
+}
+
+TEST_P(AdButtonTest, AnAdClosedEarlyPaysNothing) {
+  Press();
+  Play("wait 4\ntap AdScreen/CloseBtn\ngone AdScreen");
+  ExpectGranted(0);
+  ExpectReported(1, "reward_close");
+}
+
+TEST_P(AdButtonTest, AFailedAdPaysNothingAndCanBeTriedAgain) {
+  Play("fail ads.play");
+  Press();
+  ExpectGranted(0);
+  ExpectReported(1, "reward_abandon");
+  if (GetParam().closesOnFailure) return Play(fmt::format("gone {}", GetParam().button));
+  Press();
+  game.Wait(6);
+  ExpectGranted(1);
+}
+
+TEST_P(AdButtonTest, WithoutAnAdTheOfferStays) {
+  Play("network off");
+  Press();
+  if (GetParam().hasNoAdDialog) Play("wait 0.5\nfits\ntap ADNotReadyPanel/Btn\nevents 1 ad_fail");
+  ExpectGranted(0);
+  Play("gone ADNotReadyPanel\nnetwork on");
+  Press();
+  game.Wait(6);
+  ExpectGranted(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, AdButtonTest, testing::ValuesIn(kButtons), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace rewards

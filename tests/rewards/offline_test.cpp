@@ -1,0 +1,127 @@
+// Offline earnings, and the reminders that go with them.
+
+#include <gmock/gmock.h>
+
+#include "campus/shops/shop_controller.h"
+#include "engine/app.h"
+#include "engine/scene/scenes.h"
+#include "foundation/hub/game_canvas_manager.h"
+#include "platform/notifications/desktop_notifications.h"
+#include "rewards/offline/offline_panel_controller.h"
+#include "rewards/rewards_fixture.h"
+
+namespace rewards {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class OfflineTest : public RewardsFixture {
+ protected:
+  static OfflinePanelController& Offline() { return *OfflinePanelController::Instance(); }
+  static double SecondsAway() { return static_cast<double>(Offline().playerHasExitMiniSec()) / 1000; }
+};
+
+TEST_F(OfflineTest, OnlyAnAbsenceAboveTheTriggerIsOfferedAndShortOnesNeverAddUp) {
+  Play("repeat 3 away 120\ngone OfflineView\naway 120.01\nuntil OfflineView");
+}
+
+TEST_F(OfflineTest, PaysUpToTheCapWhichACardRaises) {
+  Play(R"(money 0
+          restart 90000
+          expect OfflineView/HasLeftTime "2h (max)"
+          tap OfflineView/CloseBtn
+          event ui_offline_ad_view_exit m=120
+          wait 3)");
+  ExpectMinutesOfIncome(Wallet::Money(), 120);
+  GiveCard("offline_income_factor0");
+  Play("away 90000");
+  EXPECT_GT(OfflinePanelController::CalOfflineIncome(Offline().playerHasExitMiniSec()), 121 * IncomePerMinute());
+}
+
+TEST_F(OfflineTest, AnAbsenceIsCountedOnce) {
+  Play("away 600\nwait 30");
+  Offline().OnApplicationFocus(true);
+  EXPECT_NEAR(SecondsAway(), 600, 1.1);
+
+  // Neither that absence nor the time played since then comes back after a kill.
+  game.Wait(30);
+  Prefs().Flush();
+  Play("kill 100");
+  EXPECT_NEAR(SecondsAway(), 700, 6);
+  Play("restart 100");
+  EXPECT_NEAR(SecondsAway(), 800, 10);
+}
+
+TEST_F(OfflineTest, AnAbsenceIsPaidOnceWhateverHappensWhileTheCoinsFly) {
+  Play("money 0\naway 3600\ntap OfflineView/CloseBtn");
+  foundation::GameCanvasManager::Instance()->HideAllPanels();
+  Play("restart\nwait 3\ngone OfflineView");
+  ExpectMinutesOfIncome(Wallet::Money(), 60);
+}
+
+TEST_F(OfflineTest, AClockSetBackEarnsNothingAndOwesNothing) {
+  Play("money 0\nquit");
+  game.clock().SetUtc(game.clock().UtcNow().AddSeconds(-86400));
+  Play("start\nwait 1\ngone OfflineView");
+  EXPECT_GE(Wallet::Money(), 0);
+  Play("away 600\nexpect OfflineView/HasLeftTime 10m");
+}
+
+TEST_F(OfflineTest, TheTimeAwayFillsTheStreetShops) {
+  const auto readyShops = [] {
+    return std::ranges::count(engine::Scenes::Root().GetAllInChildren<campus::ShopController>(),
+                              campus::ShopController::Status::cash, &campus::ShopController::status);
+  };
+  for (const auto& [seconds, shops] : {std::pair{50, 0}, {60, 1}, {100, 2}}) {
+    Play(fmt::format("wait 1\nrestart {}", seconds));
+    EXPECT_EQ(readyShops(), shops) << seconds;
+  }
+}
+
+TEST_F(OfflineTest, TheAdButtonShowsThatItWaitsForAVideo) {
+  Play("network off\naway 600\nuntil OfflineView/ADLoadingObj\nnetwork on\ngone OfflineView/ADLoadingObj");
+}
+
+class ReminderTest : public OfflineTest {
+ protected:
+  static std::vector<platform::Notification> Pending() {
+    return dynamic_cast<platform::DesktopNotifications&>(engine::Use<platform::LocalNotifications>()).Pending();
+  }
+  std::vector<platform::Notification> ScheduledOnLeaving() {
+    game.app().EnterBackground();
+    const auto scheduled = Pending();
+    game.app().EnterForeground();
+    EXPECT_THAT(Pending(), IsEmpty());
+    return scheduled;
+  }
+};
+
+TEST_F(ReminderTest, APlayerWhoAgreesIsRemindedOfTheCapAndOnceADay) {
+  Play(R"(plant hasFinishQuestNum 1
+          wait 1
+          gone GeneralPopupPanel
+          plant hasFinishQuestNum 2
+          restart 600
+          wait 1
+          gone GeneralPopupPanel
+          tap OfflineView/CloseBtn
+          wait 0.5
+          fits
+          tap GeneralPopupPanel/RightYesBtn
+          restart)");
+  const auto reminders = ScheduledOnLeaving();
+  ASSERT_THAT(reminders, SizeIs(8));
+  EXPECT_EQ(reminders.front().delaySeconds, kOfflineCapSeconds);
+  EXPECT_THAT(reminders.front().message, HasSubstr("2h"));
+  EXPECT_EQ(reminders.back().delaySeconds, 7 * 86400);
+}
+
+TEST_F(ReminderTest, APlayerWhoRefusesIsLeftAlone) {
+  Play("plant hasFinishQuestNum 2\ntap GeneralPopupPanel/LeftNoBtn\nrestart\nwait 1\ngone GeneralPopupPanel");
+  EXPECT_THAT(ScheduledOnLeaving(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace rewards
