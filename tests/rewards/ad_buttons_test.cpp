@@ -87,7 +87,7 @@ TEST_P(AdButtonTest, AnAdClosedEarlyPaysNothing) {
 }
 
 TEST_P(AdButtonTest, AFailedAdPaysNothingAndCanBeTriedAgain) {
-  Play("fail ads.play");
+  Play("fail ads.play 1");
   Press();
   ExpectGranted(0);
   ExpectReported(1, "reward_abandon");

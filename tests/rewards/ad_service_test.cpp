@@ -43,7 +43,7 @@ TEST_F(AdServiceTest, TheLastCallerOwnsTheEventsAndTheListsFollowItAsTheyWere) {
 }
 
 TEST_F(AdServiceTest, AFailedLoadIsTriedAgainAndPermissionsAreAskedOncePerDevice) {
-  Play("fail ads.load\nwait 8\nevents 0 ad_ready");
+  Play("fail ads.load 1\nwait 8\nevents 0 ad_ready");
   EXPECT_FALSE(ADManager::IsAnyRewardReady());
   Listen("a");
   Service().PlayRewardAd({});

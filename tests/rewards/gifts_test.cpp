@@ -185,7 +185,7 @@ TEST_F(CompensationTest, NoButtonForAGiftThatIsInvalidUnreadableOrStillOnTheServ
     LeaveOnServer(gift);
     Play("gone MainPanel/MessageBtn");
   }
-  Play(fmt::format("planttext receive_gift_message {{oops\nfail {}", platform::Backend::kRemovePlayerDataCall));
+  Play(fmt::format("planttext receive_gift_message {{oops\nfail {} 1", platform::Backend::kRemovePlayerDataCall));
   LeaveOnServer(R"({"trans_des": "wish_des", "coin": 1000})");
   Play("gone MainPanel/MessageBtn\nunsaved receive_gift_message");
   Play("restart\nwait 3\ntap MainPanel/MessageBtn\nexpect UpgradeManager/diamondText X1.00K");

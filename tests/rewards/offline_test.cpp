@@ -28,12 +28,12 @@ TEST_F(OfflineTest, OnlyAnAbsenceAboveTheTriggerIsOfferedAndShortOnesNeverAddUp)
 }
 
 TEST_F(OfflineTest, PaysUpToTheCapWhichACardRaises) {
-  Play(R"(money 0
+  Play(R"x(money 0
           restart 90000
           expect OfflineView/HasLeftTime "2h (max)"
           tap OfflineView/CloseBtn
           event ui_offline_ad_view_exit m=120
-          wait 3)");
+          wait 3)x");
   ExpectMinutesOfIncome(Wallet::Money(), 120);
   GiveCard("offline_income_factor0");
   Play("away 90000");
@@ -59,6 +59,13 @@ TEST_F(OfflineTest, AnAbsenceIsPaidOnceWhateverHappensWhileTheCoinsFly) {
   foundation::GameCanvasManager::Instance()->HideAllPanels();
   Play("restart\nwait 3\ngone OfflineView");
   ExpectMinutesOfIncome(Wallet::Money(), 60);
+}
+
+TEST_F(OfflineTest, ClosingAllPanelsDuringTheAdDoesNotCostTheDouble) {
+  Play("money 0\naway 3600\ntap OfflineView/ADBtn\nuntil AdScreen");
+  foundation::GameCanvasManager::Instance()->HideAllPanels();
+  game.Wait(8);
+  ExpectMinutesOfIncome(Wallet::Money(), 120);
 }
 
 TEST_F(OfflineTest, AClockSetBackEarnsNothingAndOwesNothing) {

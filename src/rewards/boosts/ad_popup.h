@@ -27,6 +27,8 @@ class ADPopup : public engine::Component {
  public:
   struct Offer {
     engine::Handle<engine::Button> Btn;
+    // On the button's node. It hides the button while that waits off the screen.
+    engine::Handle<engine::Canvas> canvas;
     // The timer's phase and seconds, for developers.
     engine::Handle<engine::Node> LeftTimeObj;
     engine::Handle<engine::Label> LeftTimeName, LeftTimeValue, Status;

@@ -18,6 +18,7 @@
 #include "rewards/boosts/ad_popup_controller.h"
 #include "services/analytics/analytics_event.h"
 #include "services/remote_config/remote_config_manager.h"
+#include "engine/ui/canvas.h"
 
 namespace rewards {
 
@@ -255,18 +256,21 @@ void BoostOffer::SetStatusLabels(std::string_view phase, float sec) {
 }
 
 // From the anchors, so that the button keeps to the screen's edge when the window is resized.
-Tween BoostOffer::MoveButton(float offset, float seconds) {
+void BoostOffer::SetButtonOffset(float offset) {
+  offset_ = std::round(offset);
   Node& button = view_.Btn->node();
+  button.SetAnchoredPosition({defaultX_ + offset_, button.AnchoredPosition().y});
+  view_.canvas->SetEnabled(offset_ < MoveDistance);
+}
+
+Tween BoostOffer::MoveButton(float offset, float seconds) {
   return TweenProperty(
-      &button, [&button] { return button.AnchoredPosition().x; },
-      [&button](float x) { button.SetAnchoredPosition({std::round(x), button.AnchoredPosition().y}); },
-      defaultX_ + offset, seconds);
+      this, [this] { return offset_; }, [this](float now) { SetButtonOffset(now); }, offset, seconds);
 }
 
 void BoostOffer::PutButton(float offset) {
   slide_.Kill();
-  Node& button = view_.Btn->node();
-  button.SetAnchoredPosition({defaultX_ + offset, button.AnchoredPosition().y});
+  SetButtonOffset(offset);
 }
 
 void BoostOffer::ShakeAnimBegin() {

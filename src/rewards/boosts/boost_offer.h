@@ -39,6 +39,7 @@ class BoostOffer : public engine::Object {
   void Describe(AdStep step, services::AnalyticsEvent& event);
 
   void SetStatusLabels(std::string_view phase, float sec);
+  void SetButtonOffset(float offset);
   engine::Tween MoveButton(float offset, float seconds);
   void PutButton(float offset);
   void ShakeAnimBegin();
@@ -50,6 +51,7 @@ class BoostOffer : public engine::Object {
   RewardedAd ad_;
   ADPopup::Offer view_;
   float defaultX_ = 0;
+  float offset_ = 0;
   bool isFirstHide_ = true;
   bool hasClickThisTime_ = false;
   bool clickLimit_ = false;

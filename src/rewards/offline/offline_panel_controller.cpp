@@ -204,7 +204,8 @@ Routine OfflinePanelController::AwaitAd() {
 }
 
 void OfflinePanelController::OnClickCloseBtn() {
-  if (hasInit_ && !isPaying_ && IsLeaveTimeLongEnough()) {
+  // While its ad plays, the offer is kept for the ad to double.
+  if (hasInit_ && !isPaying_ && !ad_.click_limit() && IsLeaveTimeLongEnough()) {
     AddOfflineMoney(1);
     ad_.Report(AdStep::ViewExit);
   }

@@ -99,6 +99,10 @@ bool QuestController::IsCurrentQuestFinish() {
   return currentQuest() && GetCurrentValue() >= GetTargetValue();
 }
 
+bool QuestController::IsLessonLevelOverThanRequest(const ShopBase& lesson, const Quest& quest) {
+  return lesson.GetCurrentProductLevel() >= quest.goal_value;
+}
+
 double QuestController::GetCurrentValue() {
   const Quest& quest = RequireQuest();
   using enum QuestGoal;

@@ -10,6 +10,10 @@
 #include "engine/time/routine.h"
 #include "rewards/quests/quest.h"
 
+namespace campus {
+class ShopBase;
+}
+
 namespace rewards {
 
 class QuestController : public engine::Object {
@@ -32,6 +36,12 @@ class QuestController : public engine::Object {
   const Quest* currentQuest();
 
   bool IsCurrentQuestFinish();
+  static bool IsLessonLevelOverThanRequest(const campus::ShopBase& lesson, const Quest& quest);
+  // Each is false unless the current quest has that kind of goal.
+  bool IsLessonUnlockNumOverThanRequest() { return IsMet(QuestGoal::build_lesson); }
+  bool IsCityUnlockNumOverThanRequest() { return IsMet(QuestGoal::reach_evolution); }
+  bool IsMoneyOverThanRequest() { return IsMet(QuestGoal::reach_money); }
+  bool IsTrainCabinNumOverThanRequest() { return IsMet(QuestGoal::reachemployee_train); }
   // These two need a current quest.
   double GetCurrentValue();
   double GetTargetValue();
@@ -50,6 +60,7 @@ class QuestController : public engine::Object {
   void OnTruckCollected();
 
  private:
+  bool IsMet(QuestGoal goal) { return IsCurrentQuestFinish() && currentQuest_->goal == goal; }
   const Quest& RequireQuest();
   void GetNextQuest();
   void DropQuest();

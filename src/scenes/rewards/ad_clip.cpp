@@ -85,36 +85,15 @@ class TeaClip {
   Node* wing_;
 };
 
-// One showing, which destroys its node when it ends.
-class AdShowing : public Component {
- public:
-  explicit AdShowing(Callback<bool> onEnd) : onEnd_(std::move(onEnd)) {}
-
-  void End(bool watched) {
-    node().Destroy();
-    std::exchange(onEnd_, nullptr)(watched);
-  }
-
-  void Update() override {
-    if (Input::TakeKey(Key::Back)) End(false);
-  }
-
- private:
-  Callback<bool> onEnd_;
-};
-
-void BuildShowing(Node& node, const Callback<>& onBarClicked, const Callback<bool>& onEnd) {
+void BuildShowing(Node& node, const Callback<>& onBarClicked, const Callback<>& onClose) {
   node.Stretch();
-  auto& showing = node.Add<AdShowing>(onEnd);
   AddImage(node, "Backdrop", Inset(), {}, kInk);
 
   Node& mark = AddPill(node, "StandInMark", AtTop(42, 440, 64), kPlum);
   AddCaption(mark, "StandIn", Inset(20, 0, 20, 0), InkText(28).Colored(kCream), "ad_stand_in");
   Node& disc = AddImage(node, "Timer", At(30, 28, 92, 92), "ui/frames/disc", kPlum).node();
   Label& countdown = AddLabel(disc, "Countdown", Inset(), OutlinedText(48));
-  AddCloseButton(node, "CloseBtn", AtTopRight(30, 28, 92, 92)).onClick.Add(&showing, [&showing] {
-    showing.End(false);
-  });
+  AddCloseButton(node, "CloseBtn", AtTopRight(30, 28, 92, 92)).onClick.Add(onClose);
 
   Node& film = AddRow(node, "Film", AtCenter(880, 1080, 0, -80), kSky);
   Node& stage = AddNode(film, "Stage", Inset(0, 200, 0, 20));
@@ -135,25 +114,49 @@ void BuildShowing(Node& node, const Callback<>& onBarClicked, const Callback<boo
   };
   pose(0);
   node.Add<Animator>().AddState("Playing", kSeconds).Pose(pose);
-  CallLater(&showing, kSeconds, [&showing] { showing.End(true); });
 }
 
-class KitAdScreen : public AdScreen {
+// It is older than any scene, and so hears the back key before the exit dialog does.
+class AdPlayer : public Component {
  public:
-  explicit KitAdScreen(Node& layer) : layer_(layer) {}
+  void Play(const Callback<>& onBarClicked, Callback<bool> onEnd) {
+    onEnd_ = std::move(onEnd);
+    const Callback<> onClose(this, [this] { End(false); });
+    showing_ = node().Instantiate([&](Node& node) { BuildShowing(node, onBarClicked, onClose); }, "AdScreen");
+    CallLater(showing_, kSeconds, [this] { End(true); });
+  }
 
-  void Play(Callback<> onBarClicked, Callback<bool> onEnd) override {
-    layer_->Instantiate([&](Node& node) { BuildShowing(node, onBarClicked, onEnd); }, "AdScreen");
+  void Update() override {
+    if (showing_ && Input::TakeKey(Key::Back)) End(false);
   }
 
  private:
-  Handle<Node> layer_;
+  void End(bool watched) {
+    showing_->Destroy();
+    std::exchange(onEnd_, nullptr)(watched);
+  }
+
+  Handle<Node> showing_;
+  Callback<bool> onEnd_;
+};
+
+class KitAdScreen : public AdScreen {
+ public:
+  explicit KitAdScreen(AdPlayer& player) : player_(player) {}
+
+  void Play(Callback<> onBarClicked, Callback<bool> onEnd) override {
+    player_->Play(onBarClicked, std::move(onEnd));
+  }
+
+ private:
+  Handle<AdPlayer> player_;
 };
 
 }  // namespace
 
 void InstallAdScreen() {
-  Provide<AdScreen>(std::make_unique<KitAdScreen>(AddLayer(Scenes::Persistent(), Layer::System)));
+  Node& layer = AddLayer(Scenes::Persistent(), Layer::System);
+  Provide<AdScreen>(std::make_unique<KitAdScreen>(layer.Add<AdPlayer>()));
 }
 
 }  // namespace scenes

@@ -26,6 +26,7 @@ ADPopup::Offer AddOffer(Node& bar, const std::string& name, int row, std::string
   offer.Btn->greyWhenDisabled = false;
   offer.Btn->SetActive(false);
   Node& tile = offer.Btn->node();
+  offer.canvas = tile.Add<Canvas>();
   AddPulse(AddIcon(tile, "Picture", AtTop(2, 128, 112), picture).node(), 0.04f);
   AddIcon(tile, "Film", At(-18, -18, 60, 60), "ui/icons/film");
 
