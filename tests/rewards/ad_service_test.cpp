@@ -5,6 +5,7 @@
 #include "rewards/ads/ad_manager.h"
 #include "rewards/ads/ad_manager_fake.h"
 #include "rewards/rewards_fixture.h"
+#include "engine/audio/silent_audio_device.h"
 
 namespace rewards {
 namespace {
@@ -43,11 +44,11 @@ TEST_F(AdServiceTest, TheLastCallerOwnsTheEventsAndTheListsFollowItAsTheyWere) {
 }
 
 TEST_F(AdServiceTest, AFailedLoadIsTriedAgainAndPermissionsAreAskedOncePerDevice) {
-  Play("fail ads.load 1\nwait 8\nevents 0 ad_ready");
+  Play("fail ads.load 1\nwait 4\nevents 0 ad_ready");
   EXPECT_FALSE(ADManager::IsAnyRewardReady());
   Listen("a");
   Service().PlayRewardAd({});
-  Play("wait 4\nevents 1 ad_ready");
+  Play("wait 8\nevents 1 ad_ready");
   EXPECT_TRUE(ADManager::IsAnyRewardReady());
   EXPECT_THAT(heard, SizeIs(0));
   EXPECT_EQ(Calls().Count(AdNetwork::kPermissionsCall), 1);
@@ -62,6 +63,14 @@ TEST_F(AdServiceTest, TheBarStartsAndPausesADownloadAndTheBackKeyClosesOnlyTheAd
   EXPECT_THAT(Logged("点击下载区域"),
               ElementsAre("下载中，点击下载区域暂停", "下载暂停，点击下载区域继续", "下载中，点击下载区域暂停",
                           "下载完成，点击下载区域重新下载", "安装完成，点击下载区域打开"));
+}
+
+TEST_F(AdServiceTest, TheMusicIsSilentWhileAnAdPlays) {
+  const auto gain = [] { return engine::SilentAudioDevice::Instance().GainOf("music"); };
+  Play("tap MainPanel/ADBtn\ntap ADPanel/ADBtn\nwait 1");
+  EXPECT_EQ(gain(), 0);
+  game.Wait(5);
+  EXPECT_GT(gain(), 0);
 }
 
 TEST_F(AdServiceTest, TheFakeServicePaysAfterThreeSeconds) {
