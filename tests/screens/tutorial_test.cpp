@@ -101,6 +101,11 @@ TEST_F(TutorialTest, EveryWayOutOfTheQuestDialogEndsTheOpeningAndSavesIt) {
   }
 }
 
+TEST_F(TutorialTest, AForcedUpdateIsNotHiddenBehindTheOpening) {
+  game.options.device.appVersion = "0.0.1";
+  Play("wait 3\n tap GeneralPopupPanel/MidYesBtn\n unsaved Step1_IsFinishStatus");
+}
+
 TEST_F(TutorialTest, ADialogueTypesItsLinesAndCallsBackInTurn) {
   StartWithDone({"Step1"});
   GuideDialogue& dialogue = *Guide().dialogue;

@@ -114,7 +114,8 @@ void BuildStation(CampusBuild& build) {
   Node& train = build.AddAtPlace("Train", "trainStop");
   BuildTimetable(train, BuildRollingStock(train, controller), controller);
   BuildSign(build);
-  build.AddCameraTarget(foundation::CameraTarget::train, station.Position());
+  build.AddCameraTarget(foundation::CameraTarget::train,
+                        (station.Position() + CampusLayout::Place("stationSign")) / 2);
 }
 
 }  // namespace scenes

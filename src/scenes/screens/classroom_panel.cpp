@@ -146,6 +146,8 @@ void BuildClassroomPanel(GameScene& scene) {
   view.AnimItem2 = AddNode(pages, "AnimItem2", overBody);
   view.AnimItem3 = AddNode(pages, "AnimItem3", overBody);
   view.AnimItem4 = AddNode(pages, "AnimItem4", overBody);
+  // The tutorial's hand hangs from the first upgrade into the row below it.
+  view.AnimItem2->SetAsLastSibling();
   BuildLesson(*view.AnimItem1, view);
   AddAttributes(*view.AnimItem1, kTilesTop,
                 {{view.Attr1Name, view.Attr1Value, view.attr1Anim},

@@ -92,7 +92,9 @@ Button* FindButton(UIButtonTarget target) {
 
 Node* GetUIButtonObject(UIButtonTarget target) {
   const Button* button = FindButton(target);
-  return button ? &button->node() : nullptr;
+  if (!button) return nullptr;
+  // A buy button's caption lies beside it, because it stays while the button is hidden.
+  return target == UIButtonTarget::MagicBookBuyBtn ? button->node().Parent() : &button->node();
 }
 
 }  // namespace screens

@@ -34,7 +34,8 @@ enum class UIButtonTarget {
 // The one city to which the tutorial leads.
 inline constexpr int kSecondCityIndex = 1;
 
-// Null for the president's two and `none`, and when a view lacks the button.
+// The node that is the button, or holds it and its caption. Null for the president's two and
+// `none`, and when a view lacks the button.
 engine::Node* GetUIButtonObject(UIButtonTarget target);
 
 }  // namespace screens

@@ -71,7 +71,7 @@ void GuidePointer::Lift(Node& btn, bool isTopHand) {
   view_->ShadowMask_ui->SetActive(true);
   focusButtonObject_ = btn;
   btn.SetTag(kMark);
-  if (Button* button = btn.Get<Button>()) {
+  if (Button* button = btn.GetInChildren<Button>()) {
     button->onClick.Add(this, &GuidePointer::OnClickReturnObject);
   }
   originalParent_ = btn.Parent();
@@ -98,7 +98,8 @@ void GuidePointer::FollowOriginalPlace() {
   holder.SetSize(parent.Size());
   holder.SetScale(parent.WorldScale().x / mask.WorldScale().x);
   holder.SetPosition(parent.Position());
-  holder.SetPosition(parent.Position() + WayInto(mask.WorldRect(), focusButtonObject_->WorldRect()));
+  holder.SetPosition(parent.Position() +
+                     WayInto(mask.WorldRect(), focusButtonObject_->WorldRect()));
   view_->Hand->Parent()->SetPosition(focusButtonObject_->Position());
 }
 
@@ -115,7 +116,7 @@ void GuidePointer::ForceReturnIsolateBtn(const Node* btn) {
 void GuidePointer::PutBack() {
   Node* btn = std::exchange(focusButtonObject_, nullptr);
   if (!btn) return;
-  if (Button* button = btn->Get<Button>()) {
+  if (Button* button = btn->GetInChildren<Button>()) {
     button->onClick.Remove(this, &GuidePointer::OnClickReturnObject);
   }
   btn->SetTag({});
@@ -151,7 +152,7 @@ void GuidePointer::AddHandAnimOn(UIButtonTarget btn) {
 }
 
 void GuidePointer::AddHandAnimOn(Node& btn) {
-  Button* button = btn.Get<Button>();
+  Button* button = btn.GetInChildren<Button>();
   if (!button || btn.Tag() == kMark) return;
   btn.SetTag(kMark);
 
