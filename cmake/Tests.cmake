@@ -35,6 +35,13 @@ foreach(script ${scripts})
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+foreach(variant 0 1)
+  add_test(NAME balance.variant${variant}
+    COMMAND balance --city 2 --variant ${variant} --svg balance${variant}.svg
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  set_tests_properties(balance.variant${variant} PROPERTIES TIMEOUT 900)
+endforeach()
+
 pellmoor_sources(sources tools/bench)
 add_executable(bench ${sources})
 target_link_libraries(bench PRIVATE playtest_runner PkgConfig::SDL benchmark::benchmark_main)
