@@ -50,6 +50,8 @@ class Playthrough {
   std::filesystem::path scriptFolder;
   // How many lines of the analytics file `event` passes over.
   std::size_t forgottenEvents = 0;
+  // A text that has to shrink below this size does not fit; 0 leaves it to each label.
+  float smallestText = 0;
 
  private:
   bool hasStarted_ = false;

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
@@ -75,7 +76,16 @@ bool Reaches(Vec2 point, const Node& node) {
   return hit == &node || hit->IsUnder(node) || carriesIt;
 }
 
-void CheckLabel(const Label& label, std::vector<std::string>& misfits) {
+bool FitsAtSize(const Label& label, float smallestText) {
+  TextStyle style = label.style;
+  if (style.minSize > 0)
+    style.minSize = std::min(std::max(style.minSize, smallestText), style.size);
+  TextLayout layout;
+  layout.Set(label.Text(), style, label.node().Size());
+  return !layout.Overflows();
+}
+
+void CheckLabel(const Label& label, float smallestText, std::vector<std::string>& misfits) {
   const std::string text = label.PlainText();
   const char* fault = nullptr;
   if (text.find("MissTrans") != std::string::npos) {
@@ -84,6 +94,8 @@ void CheckLabel(const Label& label, std::vector<std::string>& misfits) {
     fault = "has a character that no font draws";
   } else if (label.node().Size().x > 0 && label.Overflows()) {
     fault = "does not fit";
+  } else if (label.node().Size().x > 0 && !FitsAtSize(label, smallestText)) {
+    fault = "is too small to read";
   }
   if (fault) misfits.push_back(fmt::format("{} \"{}\" {}", label.node().Path(), text, fault));
 }
@@ -138,10 +150,10 @@ void PrintTree(std::ostream& out, const Node& root, int depth) {
   }
 }
 
-std::vector<std::string> FindMisfits(const Node& root) {
+std::vector<std::string> FindMisfits(const Node& root, float smallestText) {
   std::vector<std::string> misfits;
   for (const Label* label : root.GetAllInChildren<Label>()) {
-    if (IsShown(label->node())) CheckLabel(*label, misfits);
+    if (IsShown(label->node())) CheckLabel(*label, smallestText, misfits);
   }
   for (const Button* button : root.GetAllInChildren<Button>()) {
     if (IsShown(button->node())) CheckButton(button->node(), misfits);

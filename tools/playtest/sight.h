@@ -30,7 +30,7 @@ std::optional<engine::Vec2> TouchPoint(const engine::Node& node);
 void PrintTree(std::ostream& out, const engine::Node& root, int depth = 0);
 
 // Visible texts that are untranslated or stick out of their boxes, and buttons that are too small
-// or stick out of the screen.
-std::vector<std::string> FindMisfits(const engine::Node& root);
+// or stick out of the screen. A text that has to shrink below `smallestText` sticks out too.
+std::vector<std::string> FindMisfits(const engine::Node& root, float smallestText = 0);
 
 }  // namespace playtest

@@ -4,11 +4,15 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/app.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/label.h"
 #include "engine/world/camera.h"
+#include "foundation/config/game_config.h"
+#include "foundation/config/text_asset_helper.h"
 #include "foundation/text/number_format.h"
 #include "platform/prefs/key_value_store.h"
 #include "playtest/playthrough.h"
@@ -99,8 +103,42 @@ void ExpectCovered(Playthrough& play, const Words& words) {
 void ExpectFits(Playthrough& play, const Words& words) {
   const Node& root = words.Count() > 0 ? play.Shown(words[0]) : Scenes::Root();
   std::vector<std::string> misfits;
-  play.Expect([&] { return (misfits = FindMisfits(root)).empty(); },
+  play.Expect([&] { return (misfits = FindMisfits(root, play.smallestText)).empty(); },
               [&] { return fmt::format("{}", fmt::join(misfits, "\n  ")); });
+}
+
+// The texts of the current language whose keys match `words[0]`. The other words fill their
+// placeholders, and "@KEY" stands for that key's text.
+std::vector<std::string> MatchingTexts(const Words& words) {
+  using foundation::GameConfig;
+  std::vector<std::string> values;
+  for (std::size_t i = 1; i < words.Count(); ++i) {
+    const std::string& word = words[i];
+    values.push_back(word.starts_with('@') ? GameConfig::GetTranslation(word.substr(1)) : word);
+  }
+  const std::regex pattern(words[0]);
+  const auto translation = foundation::TextAssetHelper::Instance().translation().Parse();
+  std::vector<std::string> texts;
+  for (const auto& entry : translation.items()) {
+    if (std::regex_match(entry.key(), pattern)) {
+      texts.push_back(GameConfig::GetTranslation(entry.key(), values));
+    }
+  }
+  if (texts.empty()) throw ScriptError("no key matches " + words[0]);
+  return texts;
+}
+
+void ExpectAllFit(Playthrough& play, const Words& words) {
+  auto* label = play.Shown(words[0]).Get<Label>();
+  if (!label) throw ScriptError(words[0] + " is not a label");
+  const std::string shown = label->Text();
+  std::vector<std::string> misfits;
+  for (const std::string& text : MatchingTexts(words.After(1))) {
+    label->SetText(text);
+    std::ranges::move(FindMisfits(label->node(), play.smallestText), std::back_inserter(misfits));
+  }
+  label->SetText(shown);
+  if (!misfits.empty()) throw ScriptError(fmt::format("{}", fmt::join(misfits, "\n  ")));
 }
 
 std::vector<std::string> EventLines(const Playthrough& play) {
@@ -182,6 +220,13 @@ constexpr Verb kVerbs[] = {
     {"forget", "count events from here on",
      [](Playthrough& play, const Words&) { play.forgottenEvents = EventLines(play).size(); }},
     {"fits [NODE]", "texts are translated and fit; buttons are large and on screen", ExpectFits},
+    {"fitsall LABEL KEYS [VALUE...]", "so would every text whose key matches the expression",
+     ExpectAllFit},
+    {"smallest SIZE", "from here on, a text that shrinks below it does not fit",
+     [](Playthrough& play, const Words& words) {
+       play.smallestText = static_cast<float>(words.Number(0));
+     },
+     Needs::Nothing},
     {"exited", "the game has quit by itself", ExpectExit, Needs::Nothing},
     {"shot FILE", "save a picture of the screen", Shot},
     {"where NODE", "print its place, in pixels from the screen's upper left", Where},
