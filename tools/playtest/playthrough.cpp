@@ -145,9 +145,11 @@ void Playthrough::Drag(Vec2 from, Vec2 to, double seconds) {
   game.Step();
   const int frames = std::max(1, static_cast<int>(seconds / game.options.frameSeconds));
   for (int frame = 1; frame <= frames; ++frame) {
+    if (!game.IsRunning()) return;
     Input::FeedPointerMove(kMousePointer, Lerp(from, to, static_cast<float>(frame) / frames));
     game.Step();
   }
+  if (!game.IsRunning()) return;
   Input::FeedPointerUp(kMousePointer, to);
   game.Step();
 }

@@ -4,6 +4,7 @@
 #include "engine/world/camera.h"
 #include "foundation/camera/camera_controller.h"
 #include "foundation/text/number_format.h"
+#include "playtest/monkey.h"
 #include "playtest/playthrough.h"
 #include "playtest/sight.h"
 #include "playtest/verbs.h"
@@ -95,6 +96,8 @@ constexpr Verb kVerbs[] = {
     {"look NODE|X [Y] [SIZE]", "put the camera on a thing or a point of the campus", Look},
     {"wait SECONDS", "let the game run",
      [](Playthrough& play, const Words& words) { play.game.Wait(words.Number(0)); }},
+    {"monkey ACTIONS", "play at random, as the seed decides, and end on the campus",
+     [](Playthrough& play, const Words& words) { Monkey(play).Run(std::lround(words.Number(0))); }},
     {"away SECONDS", "to the background, so long on the clock, and back",
      [](Playthrough& play, const Words& words) { play.game.Away(words.Number(0)); }},
 };

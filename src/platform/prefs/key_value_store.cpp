@@ -81,6 +81,7 @@ bool KeyValueStore::FlushWithoutHooks() {
     Commit(changed_);
   } catch (const std::exception& error) {
     engine::Log::Error("The saved values could not be flushed: {}", error.what());
+    OnFlushFailed();
     return false;
   }
   changed_.clear();

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/event.h"
+
 namespace platform {
 
 class KeyValueStore {
@@ -50,6 +52,9 @@ class KeyValueStore {
 
   // From now on nothing is stored, as if the process had been killed at this moment.
   void Abandon() { abandoned_ = true; }
+
+  // Raised after each flush that failed.
+  engine::Event<> OnFlushFailed;
 
  protected:
   using Values = std::map<std::string, Value, std::less<>>;
