@@ -2,9 +2,10 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 include(GoogleTest)
 
-# Tests find their assets beside their executable, like the game.
+# Tests find their assets beside their executable, like the game, and the scripts there too.
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
 file(CREATE_LINK ../assets ${PROJECT_BINARY_DIR}/tests/assets SYMBOLIC)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/play ${PROJECT_BINARY_DIR}/tests/play SYMBOLIC)
 
 pellmoor_library(test_support tests/support playtest_runner GTest::gmock)
 target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)

@@ -49,7 +49,7 @@ void AssembleGame(App& app, const std::filesystem::path& playerFolder,
   scenes::InstallDialogs();
   scenes::InstallAdScreen();
   foundation::GameCanvasManager::OnGameCanvasStarted().Add(Process(), [] {
-    if (!foundation::GameCanvasManager::IsGameStarted()) platform::ReportDamagedSave();
+    if (!foundation::GameCanvasManager::IsGameStarted()) platform::ReportSaveTrouble();
   });
   foundation::InstallConsistentSave();
   Provide<foundation::PanelRosterPort>(std::make_unique<PanelRoster>());

@@ -29,6 +29,12 @@ Form& Install(Arguments&&... arguments) {
   return engine::Provide<Interface>(std::make_unique<Form>(std::forward<Arguments>(arguments)...));
 }
 
+void ReportFailedFlush() {
+  Prefs().OnFlushFailed.Remove(engine::Process(), &ReportFailedFlush);
+  ShowDialog(Notice("SaveFailedDialog", {"save_failed_title"},
+                    {"save_failed_desc", {Folder().Path().string()}}));
+}
+
 engine::Routine PumpCalls() {
   while (true) {
     co_await engine::NextFrame();
@@ -72,7 +78,8 @@ void InstallDesktopServices(engine::App& app, const DesktopOptions& options) {
   Install<LocalNotifications, DesktopNotifications>(notify);
 }
 
-void ReportDamagedSave() {
+void ReportSaveTrouble() {
+  Prefs().OnFlushFailed.AddUnique(engine::Process(), &ReportFailedFlush);
   const auto* store = dynamic_cast<const SqliteKeyValueStore*>(&Prefs());
   if (!store || !store->DamagedFile()) return;
   ShowDialog(Notice("DamagedSaveDialog", {"save_damaged_title"},

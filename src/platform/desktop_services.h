@@ -28,8 +28,8 @@ struct DesktopOptions {
 void InstallDesktopServices(engine::App& app, const DesktopOptions& options);
 
 // Once the game can show dialogs: tells the player when the saved values were unreadable and had
-// to be set aside.
-void ReportDamagedSave();
+// to be set aside, and from then on, once, when they cannot be stored.
+void ReportSaveTrouble();
 
 // Makes the rest of the App's life leave no trace in the saved values or the player's files, as
 // if the process were killed now.

@@ -74,7 +74,7 @@ TEST_F(KeyValueStoreTest, AFailedFlushStoresNothingAndTheNextOneMakesUpForIt) {
 }
 
 TEST_F(KeyValueStoreTest, AnUnreadableFileIsKeptAsideAndThePlayerIsTold) {
-  ReportDamagedSave();
+  ReportSaveTrouble();
   EXPECT_EQ(dialogs->Current(), nullptr);
 
   Prefs().SetString("long", std::string(20'000, 'x'));
@@ -87,7 +87,7 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileIsKeptAsideAndThePlayerIsTold) {
     const auto aside = folder / ("prefs.db.damaged-" + std::to_string(++number));
     EXPECT_EQ(Contents(aside), damaged);
     EXPECT_FALSE(Prefs().HasKey("long"));
-    ReportDamagedSave();
+    ReportSaveTrouble();
     ASSERT_NE(dialogs->Current(), nullptr);
     EXPECT_THAT(dialogs->Current()->text.arguments.at(0), HasSubstr(aside.filename()));
     Prefs().SetInt("fresh", 1);

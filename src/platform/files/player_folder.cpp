@@ -26,8 +26,10 @@ constexpr mode_t kOwnerOnly = 0600;
 
 PlayerFolder::PlayerFolder(fs::path path, Durability durability)
     : path_(std::move(path)), durability_(durability) {
-  fs::create_directories(path_);
-  path_ = fs::canonical(path_);
+  std::error_code unwritable;
+  fs::create_directories(path_, unwritable);
+  path_ = fs::weakly_canonical(path_);
+  if (unwritable && !fs::exists(path_)) return;
   // The lock is on the folder itself and ends with the process, so none is ever left behind.
   lock_ = FileDescriptor(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!lock_.IsOpen()) ThrowErrno(path_);

@@ -21,8 +21,8 @@ class FolderInUse : public std::runtime_error {
 
 class PlayerFolder {
  public:
-  // Creates the folder when it is missing and holds it until destroyed. Throws FolderInUse, or
-  // std::system_error when the folder cannot be made.
+  // Creates the folder when it is missing and holds it until destroyed. Throws FolderInUse. A
+  // folder that cannot be made is one to which every write fails.
   explicit PlayerFolder(std::filesystem::path path, Durability durability = Durability::PowerLoss);
 
   // $XDG_DATA_HOME/pellmoor, or its usual place under the home folder.

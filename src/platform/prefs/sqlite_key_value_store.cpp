@@ -17,6 +17,11 @@ class FailedCheck : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A first flush that failed may have left an empty file.
+bool HoldsNothing(const fs::path& path) {
+  return !fs::exists(path) || (fs::is_regular_file(path) && fs::is_empty(path));
+}
+
 // A journal that stayed behind would be played into the new file, so it moves along.
 fs::path SetAside(const fs::path& path) {
   fs::path aside;
@@ -47,31 +52,45 @@ std::optional<KeyValueStore::Value> ValueOf(const SqliteStatement& row, int colu
 
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(const fs::path& path, Durability durability) {
+SqliteKeyValueStore::SqliteKeyValueStore(const fs::path& path, Durability durability)
+    : path_(path), durability_(durability) {
+  if (!HoldsNothing(path_)) LoadOrSetAside();
+  try {
+    if (!database_) Connect();
+  } catch (const SqliteError& error) {
+    engine::Log::Error("The file for the saved values cannot be made: {}", error.what());
+  }
+}
+
+void SqliteKeyValueStore::LoadOrSetAside() {
   std::string problem;
   try {
-    Load(path, durability);
+    Load();
     return;
   } catch (const SqliteError& error) {
-    if (!error.MeansUnreadableFile() || !fs::exists(path)) throw;
+    if (!error.MeansUnreadableFile()) throw;
     problem = error.what();
   } catch (const FailedCheck& error) {
     problem = error.what();
   }
   database_.reset();
-  damagedFile_ = SetAside(path);
+  damagedFile_ = SetAside(path_);
   engine::Log::Error("The saved values are unreadable ({}); they are kept as {}", problem,
                      damagedFile_->string());
-  Load(path, durability);
 }
 
-void SqliteKeyValueStore::Load(const fs::path& path, Durability durability) {
-  database_.emplace(path, durability);
-  if (auto check = database_->Query("PRAGMA integrity_check(1)");
+void SqliteKeyValueStore::Connect() {
+  SqliteDatabase database(path_, durability_);
+  if (auto check = database.Query("PRAGMA integrity_check(1)");
       check.Step() && check.Text(0) != "ok") {
     throw FailedCheck(check.Text(0));
   }
-  database_->Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  database.Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  database_.emplace(std::move(database));
+}
+
+void SqliteKeyValueStore::Load() {
+  Connect();
   Values values;
   for (auto row = database_->Query("SELECT key, value FROM prefs"); row.Step();) {
     if (auto value = ValueOf(row, 1)) values.emplace(row.Text(0), std::move(*value));
@@ -80,6 +99,7 @@ void SqliteKeyValueStore::Load(const fs::path& path, Durability durability) {
 }
 
 void SqliteKeyValueStore::Commit(const Keys& changed) {
+  if (!database_) Connect();
   database_->Transaction([&] {
     for (const std::string& key : changed) {
       const auto store = [&](const auto& value) {

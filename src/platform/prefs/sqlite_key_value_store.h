@@ -1,5 +1,6 @@
 // The saved values in an SQLite file, read whole when the store is made. A file that cannot be
-// read is set aside, never overwritten, and the store starts empty.
+// read is set aside, never overwritten, and the store starts empty. One that cannot be made is
+// tried again with each flush.
 #pragma once
 
 #include <filesystem>
@@ -20,9 +21,13 @@ class SqliteKeyValueStore : public KeyValueStore {
   const std::optional<std::filesystem::path>& DamagedFile() const { return damagedFile_; }
 
  private:
-  void Load(const std::filesystem::path& path, Durability durability);
+  void LoadOrSetAside();
+  void Load();
+  void Connect();
   void Commit(const Keys& changed) override;
 
+  std::filesystem::path path_;
+  Durability durability_;
   std::optional<SqliteDatabase> database_;
   std::optional<std::filesystem::path> damagedFile_;
 };
