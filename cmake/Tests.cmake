@@ -53,5 +53,9 @@ add_test(NAME assets
   COMMAND ${PELLMOOR_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/assets/build_assets_test.py)
 add_test(NAME sound
   COMMAND ${PELLMOOR_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/assets/sound_test.py ${PROJECT_BINARY_DIR})
-add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1920x1080x24"
-  ${PELLMOOR_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/window/window_test.py ${PROJECT_BINARY_DIR})
+foreach(name window kill)
+  add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" ${PELLMOOR_PYTHON} -B
+    ${PROJECT_SOURCE_DIR}/tests/window/${name}_test.py ${PROJECT_BINARY_DIR})
+  # Two that start together may pick the same display.
+  set_tests_properties(${name} PROPERTIES RESOURCE_LOCK display)
+endforeach()

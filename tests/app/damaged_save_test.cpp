@@ -196,8 +196,8 @@ class ReadOnlyFolder {
 TEST_F(DamagedSaveTest, AFolderThatTakesNothingIsReportedAndLeftAsItWas) {
   const fs::path home = game.options.folder.parent_path();
   const auto playWith = [this](const auto& /*obstacle*/) {
-    game.Start();
-    Play("away 1\nuntil SaveFailedDialog 10\nquit");
+    // The embedded backend, and with it the server's time, shares the folder's fate.
+    Play("launch\ntapuntil PlayOnBtn MainPanel 20\naway 1\nuntil SaveFailedDialog 10\nquit");
   };
   playWith(FullDisk());
   playWith(ReadOnlyFolder(home));

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The long forms of the tests that try to break the game: a million random actions under the
+# sanitizers, from a new, a middle and a late game, and 200 kills of the real process.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/setup.sh
+
+monkey_runs=${MONKEY_RUNS:-100}
+actions_per_run=10000
+kill_runs=4
+kills_per_run=50
+
+monkey() {
+  local starts=('' 'include tests/play/parts/middle_game.play' 'include tests/play/parts/late_game.play')
+  printf '%s\nmonkey %s\n' "${starts[$1 % 3]}" "$2" | build-sanitize/playtest - --seed "$1"
+}
+
+kills() {
+  KILL_SEED=$1 KILL_ROUNDS=$2 xvfb-run -n $((200 + $1)) -s '-screen 0 1920x1080x24' \
+    /usr/bin/python3 -B tests/window/kill_test.py build
+}
+export -f monkey kills
+
+install_packages test
+cmake --preset release --log-level=WARNING
+cmake --preset sanitize --log-level=WARNING
+cmake --build build --target pellmoor playtest
+cmake --build build-sanitize --target playtest
+
+seq "$monkey_runs" | xargs -P "$(nproc)" -I SEED bash -c "monkey SEED $actions_per_run"
+echo "$((monkey_runs * actions_per_run)) random actions broke nothing."
+seq "$kill_runs" | xargs -P "$kill_runs" -I SEED bash -c "kills SEED $kills_per_run"
