@@ -6,6 +6,7 @@ KILL_ROUNDS and KILL_SEED in the environment make a longer or a different run.""
 import json
 import os
 import random
+import re
 import shutil
 import sqlite3
 import threading
@@ -13,7 +14,7 @@ import time
 import unittest
 from contextlib import closing
 
-from real_game import RealGameTest, click, places_of
+from real_game import RealGameTest, click, output_of, places_of
 
 ROUNDS = int(os.environ.get("KILL_ROUNDS", 4))
 chance = random.Random(os.environ.get("KILL_SEED", 1))
@@ -23,6 +24,7 @@ FIRST_LEVEL = 55
 MONEY = 1e14
 FEES_AT_MOST = 1e6
 PANEL_SECONDS = 0.35
+MOMENTS = ["flush", "start-up", "flush", "play"]
 
 
 class KillTest(RealGameTest):
@@ -30,9 +32,10 @@ class KillTest(RealGameTest):
         super().setUp()
         data = json.loads((self.assets / "data" / "game-data.json").read_text())
         self.track = data["gameData"]["generators"]["dormitory"]
-        self.places = places_of("wait 4\nwhere DormitorySign\ntap DormitorySign\nwait 1\n"
-                                "where EnrollmentPanel/Item2UpgradeButton\n"
-                                "where EnrollmentPanel/ClostBtn")
+        self.places = places_of("wait 4\nback\nwait 1\nwhere ExitPanel/NoExitBtn\n"
+                                "tap ExitPanel/NoExitBtn\ngone ExitPanel\n"
+                                "where DormitorySign\ntap DormitorySign\nwait 1\n"
+                                "where EnrollmentPanel/Item2UpgradeButton")
         self.journal = self.player / "prefs.db-journal"
 
     def begin_anew(self):
@@ -53,30 +56,41 @@ class KillTest(RealGameTest):
         with closing(sqlite3.connect(copy / "prefs.db")) as saved:
             values = dict(saved.execute("SELECT key, value FROM prefs"))
         self.assertEqual([name for name in [*values, *os.listdir(copy)] if "damaged" in name], [])
-        level = json.loads(values["dormitoryRoomStatus"])["item_2_level"]
+        status = json.loads(values["dormitoryRoomStatus"])
+        level = status["item_2_level"]
         spent = sum(self.track["base_cost"] * (1 + self.track["grow_cost"]) ** (bought - 1)
                     for bought in range(FIRST_LEVEL, level))
+        # A stray click may have bought beds.
+        spent += sum(self.track["employee_price"][:status["item_1_level"] - 1])
         self.assertAlmostEqual(float(values["Money"]), MONEY - spent, delta=FEES_AT_MOST)
         return level
 
-    def play_and_kill(self, moment):
+    def shows_a_level_above(self, level):
+        """By the file's bytes, since opening it as a database would hold up the game's flush."""
+        record = rb'"item_2_level": ?(\d+)'
+        return any(int(found) > level
+                   for found in re.findall(record, (self.player / "prefs.db").read_bytes()))
+
+    def play_and_kill(self, moment, level):
         """True when the kill tore a flush."""
-        events = self.player / "analytics.jsonl"
-        events.unlink(missing_ok=True)
-        game, window = self.launch()
+        game = self.launch()
 
         def buy():
             while game.poll() is None:
                 for place in self.places:
-                    click(window, place)
+                    click(place)
                     time.sleep(PANEL_SECONDS)
+                # Closing the panel saves. With none open the key asks whether to leave, which the
+                # first click of the next round declines.
+                output_of("xdotool", "key", "Escape")
+                time.sleep(PANEL_SECONDS)
 
         shopper = threading.Thread(target=buy)
         shopper.start()
         try:
             if moment != "start-up":
-                self.until(game, lambda: events.exists() and "dormitory_" in events.read_text())
-            time.sleep(chance.uniform(0, 2.5))
+                self.until(game, lambda: self.shows_a_level_above(level))
+            time.sleep(chance.uniform(0, 2))
             deadline = time.monotonic() + 10
             while moment == "flush" and not self.journal.exists() and time.monotonic() < deadline:
                 pass
@@ -93,7 +107,7 @@ class KillTest(RealGameTest):
             if level is None or level > self.track["max_level"] - 10:
                 self.begin_anew()
                 level = FIRST_LEVEL
-            torn += self.play_and_kill(["flush", "start-up", "flush", "play"][round_number % 4])
+            torn += self.play_and_kill(MOMENTS[round_number % len(MOMENTS)], level)
             earlier, level = level, self.stored_level()
             self.assertGreaterEqual(level, earlier)
             bought += level - earlier

@@ -48,11 +48,15 @@ class RealGameTest(unittest.TestCase):
         return result
 
     def launch(self):
-        """The running game and its window."""
         game = self.enterContext(subprocess.Popen([self.program], env=self.environment, cwd="/"))
         self.addCleanup(game.kill)
-        return game, self.until(game, lambda: output_of(
-            "xdotool", "search", "--onlyvisible", "--name", "^Pellmoor$").strip())
+        return game
+
+
+def on_window(*command):
+    """Looks for the window each time, as SDL may replace it while it picks a renderer."""
+    return output_of("xdotool", "search", "--onlyvisible", "--name", "^Pellmoor$", *command,
+                     stderr=subprocess.DEVNULL)
 
 
 def places_of(script):
@@ -61,5 +65,5 @@ def places_of(script):
     return [line.split()[:2] for line in printed.splitlines()]
 
 
-def click(window, place):
-    output_of("xdotool", "mousemove", "--window", window, *place, "click", 1)
+def click(place):
+    on_window("mousemove", "--window", "%1", *place, "click", 1)

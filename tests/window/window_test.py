@@ -6,7 +6,7 @@ import subprocess
 import unittest
 from contextlib import closing
 
-from real_game import PATIENCE_SECONDS, RealGameTest, click, output_of, places_of
+from real_game import PATIENCE_SECONDS, RealGameTest, click, on_window, places_of
 
 BUTTON = "MainPanel/StoreBtn"
 BUTTON_EVENT = "ui_shop_click"
@@ -14,13 +14,13 @@ BUTTON_EVENT = "ui_shop_click"
 
 class WindowTest(RealGameTest):
     def test_a_click_reaches_a_button_and_sigterm_quits_cleanly(self):
-        game, window = self.launch()
-        self.assertIn("564x960", output_of("xdotool", "getwindowgeometry", window))
+        game = self.launch()
+        self.assertIn("564x960", self.until(game, lambda: on_window("getwindowgeometry")))
         [place] = places_of(f"wait 1\nwhere {BUTTON}")
         events = self.player / "analytics.jsonl"
 
         def reaches_button():
-            click(window, place)
+            click(place)
             return events.exists() and f'"{BUTTON_EVENT}"' in events.read_text()
 
         self.until(game, reaches_button)
