@@ -23,6 +23,7 @@ chance = random.Random(os.environ.get("KILL_SEED", 1))
 FIRST_LEVEL = 55
 MONEY = 1e14
 FEES_AT_MOST = 1e6
+CAMERA_GLIDE_SECONDS = 5
 PANEL_SECONDS = 0.35
 MOMENTS = ["flush", "start-up", "flush", "play"]
 
@@ -73,6 +74,8 @@ class KillTest(RealGameTest):
 
     def play_and_kill(self, moment, level):
         """True when the kill tore a flush."""
+        events = self.player / "analytics.jsonl"
+        events.unlink(missing_ok=True)
         game = self.launch()
 
         def buy():
@@ -86,9 +89,11 @@ class KillTest(RealGameTest):
                 time.sleep(PANEL_SECONDS)
 
         shopper = threading.Thread(target=buy)
-        shopper.start()
         try:
             if moment != "start-up":
+                self.until(game, lambda: events.exists() and "enter_game" in events.read_text())
+                time.sleep(CAMERA_GLIDE_SECONDS)
+                shopper.start()
                 self.until(game, lambda: self.shows_a_level_above(level))
             time.sleep(chance.uniform(0, 2))
             deadline = time.monotonic() + 10
@@ -98,7 +103,8 @@ class KillTest(RealGameTest):
         finally:
             game.kill()
             game.wait()
-            shopper.join()
+            if shopper.is_alive():
+                shopper.join()
         return self.journal.exists()
 
     def test_the_last_flush_survives_whole(self):

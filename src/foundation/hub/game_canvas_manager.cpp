@@ -23,6 +23,7 @@ using namespace engine;
 using Command = NewGuideHelper::Command;
 
 constexpr double kTickSeconds = 1;
+constexpr int kTicksPerFlush = 60;
 constexpr float kGrowSeconds = 0.25f;
 constexpr float kShrinkSeconds = 0.1f;
 // A panel between these two scales counts as growing or shrinking.
@@ -107,8 +108,10 @@ void GameCanvasManager::LateUpdate() {
 }
 
 Routine GameCanvasManager::Tick() {
-  while (true) {
+  for (int tick = 1;; ++tick) {
     co_await Seconds(kTickSeconds);
+    // A player who only watches opens no panel, and a crash must not cost them the evening.
+    isFlushDue_ |= tick % kTicksPerFlush == 0;
     // One handler that fails must not stop the tick for good.
     Guarded(this, onGameSceneUpdatePerSec_);
   }
