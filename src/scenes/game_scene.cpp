@@ -18,10 +18,10 @@
 #include "scenes/common/masks.h"
 #include "scenes/common/snowfall.h"
 #include "scenes/kit/theme.h"
+#include "scenes/rewards/reward_builders.h"
 #include "scenes/screens/screen_builders.h"
 #include "scenes/services/service_panels.h"
 #include "scenes/store/store_builders.h"
-#include "scenes/rewards/reward_builders.h"
 
 namespace scenes {
 namespace {
@@ -46,7 +46,6 @@ constexpr GameScene::Builder kBuilders[] = {
     BuildStationPanel,
     BuildGatePanel,
     BuildStatsPanel,
-    BuildExitDialog,
 
     // Cities and research.
     BuildCityMap,
@@ -82,6 +81,8 @@ constexpr GameScene::Builder kBuilders[] = {
     BuildServicePanels,
     BuildTutorialLayer,
 
+    // The back key opens it over any window that is not modal.
+    BuildExitDialog,
     // Last, so that a forced update covers every other dialog.
     BuildGeneralPopup,
 };

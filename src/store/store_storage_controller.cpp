@@ -110,7 +110,8 @@ StoreStorageController::StoreStorageController() : StorageControllerBase("store_
   RegisterInstance();
 }
 
-void StoreStorageController::DropDamagedMembers() {
+void StoreStorageController::LoadStorageDataDict(Json object) {
+  data = std::move(object);
   std::string dropped;
   for (const Shape& shape : kShapes) {
     if (DropDamaged(data, shape)) dropped += std::string(" ") + shape.member;

@@ -21,9 +21,9 @@ class StoreStorageController : public foundation::StorageControllerBase,
   // Throws std::logic_error while another one exists.
   StoreStorageController();
 
-  // After loading. A value of the wrong shape or range is dropped, so that it costs only itself;
-  // the text as it was is set aside.
-  void DropDamagedMembers();
+  // A value of the wrong shape or range is dropped, so that it costs only itself; the text as it
+  // was is set aside.
+  void LoadStorageDataDict(foundation::Json object) override;
 
   void AddBoughtStoreItem(const std::string& storeItemId);
   std::vector<std::string> GetBoughtStoreItemIdList() const;

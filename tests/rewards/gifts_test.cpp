@@ -29,7 +29,9 @@ class CheckInTest : public RewardsFixture {
 TEST_F(CheckInTest, OneRewardForEachCalendarDayWhateverWasMissedOrTheClockSays) {
   game.clock().SetUtc(engine::DateTime::From({2027, 3, 1, 23, 59}));
   Offer({DailyCheckType::Diamond, 30, "", 70});
-  Play("tap DailyCheckManager/doubleAdBtn\nwait 8\nuntil Day1/complete\nexpect Day2/DailyCountText Tomorrow");
+  Play(
+      "tap DailyCheckManager/doubleAdBtn\nwait 8\nuntil Day1/complete\nexpect Day2/DailyCountText "
+      "Tomorrow");
   Manager().CheckIn(false);
   EXPECT_EQ(Wallet::Diamond(), 70);
   EXPECT_FALSE(Wallet::freeze());
@@ -41,7 +43,9 @@ TEST_F(CheckInTest, OneRewardForEachCalendarDayWhateverWasMissedOrTheClockSays) 
           saved last_day_check_in 20270302
           quit)");
   game.clock().SetUtc(engine::DateTime::From({2027, 2, 20, 12}));
-  Play("start\ntap MainPanel/DailyMainBtn\nevent sign_in_icon_click dot=0\ngone DailyCheckManager/btnArea");
+  Play(
+      "start\ntap MainPanel/DailyMainBtn\nevent sign_in_icon_click dot=0\ngone "
+      "DailyCheckManager/btnArea");
   game.Restart(30 * 86400);
   EXPECT_EQ(Manager().GetDailyCheckUserItems()[2].status, DailyCheckUserItem::Status::ToCheck);
 }
@@ -52,7 +56,9 @@ TEST_F(CheckInTest, TheShippedWeekCanBeTakenAndStartsOverWithLaterDays) {
     Manager().Show();
     Play("wait 0.5\nfits\ntap DailyCheckManager/ReceiveBtn\nquit");
   }
-  Play("start\ntap MainPanel/DailyMainBtn\nexpect Day1/DailyCountText Tomorrow\nexpect Day7/DailyCountText \"Day 14\"");
+  Play(
+      "start\ntap MainPanel/DailyMainBtn\nexpect Day1/DailyCountText Tomorrow\nexpect "
+      "Day7/DailyCountText \"Day 14\"");
 }
 
 TEST_F(CheckInTest, CoinsAreSecondsOfIncome) {
@@ -79,9 +85,18 @@ TEST_F(CheckInTest, BooksOpenOneAfterTheOtherAndAKillDoesNotGiveTheDayBack) {
   Play("tap DailyCheckManager/ReceiveBtn");
   for (int book = 1; book <= 2; ++book) {
     EXPECT_THAT(Logged("storeItem name"), testing::SizeIs(book));
-    Play("tapuntil OpenCardController/SkipBtn OpenCardController/closeBtn 20\nwait 1\ntap OpenCardController/closeBtn\nwait 1");
+    Play(
+        "tapuntil OpenCardController/SkipBtn OpenCardController/closeBtn 20\nwait 1\ntap "
+        "OpenCardController/closeBtn\nwait 1");
   }
   Play("gone OpenCardController/SkipBtn\nkill\nsaved check_in_count 1");
+  EXPECT_FALSE(StoreDataWrapper::HasFreeStoreItem());
+}
+
+TEST_F(CheckInTest, BooksLeftUnopenedWaitInTheStore) {
+  Offer({DailyCheckType::MagicBook, 3, store::kBigBookId, 0});
+  Play("tap DailyCheckManager/ReceiveBtn\nuntil OpenCardController/SkipBtn\nkill");
+  EXPECT_EQ(StoreDataWrapper::GetStoreItemFreeNum(store::kBigBookId), 2);
 }
 
 TEST_F(CheckInTest, TheRemoteSwitchHidesIt) {
@@ -102,7 +117,8 @@ class WishTest : public RewardsFixture {
     Play("tap MainPanel/GiftLoadBtn\ntap GiftLoadPanel/ReceiveGiftBtn");
   }
   void TapThrough(int overlays) {
-    for (int overlay = 0; overlay < overlays; ++overlay) Play("wait 0.5\ntap BuySuccessPanel/BigButton\nwait 2.5");
+    for (int overlay = 0; overlay < overlays; ++overlay)
+      Play("wait 0.5\ntap BuySuccessPanel/BigButton\nwait 2.5");
   }
 };
 
@@ -110,11 +126,16 @@ TEST_F(WishTest, PaysTheSumOfTheGiftsEarned) {
   struct Row {
     int ads, minutes, diamonds, smallBooks, bigBooks;
   };
-  for (const Row& row : {Row{1, 60, 0, 0, 0}, {2, 60, 70, 0, 0}, {3, 60, 70, 1, 0}, {4, 360, 70, 1, 0},
-                         {5, 360, 270, 1, 0}, {6, 360, 270, 1, 1}}) {
+  for (const Row& row : {Row{1, 60, 0, 0, 0},
+                         {2, 60, 70, 0, 0},
+                         {3, 60, 70, 1, 0},
+                         {4, 360, 70, 1, 0},
+                         {5, 360, 270, 1, 0},
+                         {6, 360, 270, 1, 1}}) {
     SCOPED_TRACE(row.ads);
     Fill(row.ads);
-    for (const char* book : {store::kSmallBookId, store::kBigBookId}) StoreDataWrapper::SetStoreItemFreeNum(book, 0);
+    for (const char* book : {store::kSmallBookId, store::kBigBookId})
+      StoreDataWrapper::SetStoreItemFreeNum(book, 0);
     Receive();
     TapThrough(1 + (row.diamonds > 0 ? 1 : 0) + row.smallBooks + row.bigBooks);
     ExpectMinutesOfIncome(Wallet::Money(), row.minutes);
@@ -152,7 +173,8 @@ class CompensationTest : public RewardsFixture {
   static campus::DiamondUpgradeData& Research() { return campus::DiamondUpgradeData::Instance(); }
   void LeaveOnServer(const std::string& gift) {
     Play("money 0\ndiamonds 0");
-    dynamic_cast<platform::EmbeddedBackend&>(engine::Use<platform::Backend>()).SetPlayerData("gift", gift);
+    dynamic_cast<platform::EmbeddedBackend&>(engine::Use<platform::Backend>())
+        .SetPlayerData("gift", gift);
     ReloadScene();
     game.Wait(3);
   }
@@ -185,7 +207,8 @@ TEST_F(CompensationTest, NoButtonForAGiftThatIsInvalidUnreadableOrStillOnTheServ
     LeaveOnServer(gift);
     Play("gone MainPanel/MessageBtn");
   }
-  Play(fmt::format("planttext receive_gift_message {{oops\nfail {} 1", platform::Backend::kRemovePlayerDataCall));
+  Play(fmt::format("planttext receive_gift_message {{oops\nfail {} 1",
+                   platform::Backend::kRemovePlayerDataCall));
   LeaveOnServer(R"({"trans_des": "wish_des", "coin": 1000})");
   Play("gone MainPanel/MessageBtn\nunsaved receive_gift_message");
   Play("restart\nwait 3\ntap MainPanel/MessageBtn\nexpect UpgradeManager/diamondText X1.00K");
@@ -204,8 +227,10 @@ TEST_F(CompensationTest, PastProgressFillsThePiggyBanksOnce) {
   Play("plant HasUnlockCityNum 5\nstart\nrestart");
   const auto& banks = store::PiggyBankController::Instance();
   std::vector<store::GameItem> expected;
-  for (int city = 0; city < 4; ++city) store::MergeGameItems(expected, banks.GetPiggyBankCityUpgradeData(0));
-  for (int room = 0; room < 18; ++room) store::MergeGameItems(expected, banks.GetPiggyBankLessonUpgradeData(0));
+  for (int city = 0; city < 4; ++city)
+    store::MergeGameItems(expected, banks.GetPiggyBankCityUpgradeData(0));
+  for (int room = 0; room < 18; ++room)
+    store::MergeGameItems(expected, banks.GetPiggyBankLessonUpgradeData(0));
   EXPECT_THAT(banks.GetOwnedPiggyBankData(0), testing::UnorderedElementsAreArray(expected));
 }
 

@@ -85,9 +85,11 @@ TEST_F(SettingsTest, OnlyAnotherLanguageReloadsTheScene) {
   Play(R"(tap MainPanel/SettingBtn
           tap LangBtn
           fits NewSettingPanel
-          back
+          tap NewSettingPanel/CloseBtn
           until settingArea
-          gone ExitPanel 0
+          back
+          tap ExitPanel/NoExitBtn
+          gone ExitPanel
           events 0 ui_setting_language_change
           tap LangBtn
           tap langArea/German
@@ -121,7 +123,7 @@ TEST_F(SettingsTest, TheCloudSaveNeedsAnAccountAndReportsFailures) {
   Play("fits NewSettingPanel\n tap saveSyncSaveButton");
   ExpectInfo("setting_sync_des3_android");
 
-  Play("back\n diamonds 40");
+  Play("tap NewSettingPanel/CloseBtn\n diamonds 40");
   SignIn();
   Play("tap SaveSyncBtn");
   ExpectInfo("setting_sync_des4_android");
@@ -133,7 +135,7 @@ TEST_F(SettingsTest, TheCloudSaveNeedsAnAccountAndReportsFailures) {
   Play("fail backend.put\n tap saveSyncSaveButton");
   ExpectInfo("setting_sync_fail");
   Play(R"(saved Diamond 40
-          back
+          tap NewSettingPanel/CloseBtn
           tap FBBtn
           event ui_setting_logout_click
           expect FBBtnText "Sign in")");

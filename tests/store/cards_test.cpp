@@ -9,7 +9,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/ui/bar.h"
+#include "engine/ui/image.h"
 #include "foundation/hub/game_canvas_manager.h"
+#include "scenes/store/card_tile.h"
 #include "services/analytics/analytics_event.h"
 #include "store/card_views/magic_card.h"
 #include "store/card_views/magic_card_panel.h"
@@ -44,9 +46,9 @@ TEST_F(CardsTest, TheOwnedCountDecidesLevelBonusAndProgress) {
     const char* bonus;
     const char* progress;
     float bar;
-  } cases[] = {{1, "1", "x1.1", "0/2", 0},     {2, "1", "x1.1", "1/2", 0.5f},
-               {3, "2", "x1.3", "0/4", 0},     {6, "2", "x1.3", "3/4", 0.75f},
-               {7, "3", "x1.6", "4/4", 1},     {9, "3", "x1.6", "4/4", 1}};
+  } cases[] = {{1, "1", "x1.1", "0/2", 0}, {2, "1", "x1.1", "1/2", 0.5f},
+               {3, "2", "x1.3", "0/4", 0}, {6, "2", "x1.3", "3/4", 0.75f},
+               {7, "3", "x1.6", "4/4", 1}, {9, "3", "x1.6", "4/4", 1}};
 
   EXPECT_FALSE(Collection().magicCardPanelItems.front()->Front->ActiveSelf());
   EXPECT_EQ(card.GetUpgradeNeedCardNum(99), 7);
@@ -73,11 +75,11 @@ TEST_F(CardsTest, EachTypeIsNeutralUntilOwnedAndThenConverted) {
     double neutral;
     double owned;
     const char* shown;
-  } cases[] = {{LessonSpeed, 1, 0.0625, "x16"},  {LessonUpgradeCost, 1, 0.0625, "x16"},
-               {LessonIncome, 1, 16, "x16"},     {SpecialStudent, 0, 0.16, "16%"},
-               {VipIncome, 0, 3, "Lv.16"},       {OfflineIncomeFactor, 0, 57600, "+16"},
-               {TeacherAdEffect, 0, 16, "+16"},  {BonusAdEffect, 0, 960, "+16"},
-               {ShipAdEffect, 0, 16, "+16"},     {CityCost, 1, 0.0625, "x16"},
+  } cases[] = {{LessonSpeed, 1, 0.0625, "x16"},    {LessonUpgradeCost, 1, 0.0625, "x16"},
+               {LessonIncome, 1, 16, "x16"},       {SpecialStudent, 0, 0.16, "16%"},
+               {VipIncome, 0, 3, "Lv.16"},         {OfflineIncomeFactor, 0, 57600, "+16"},
+               {TeacherAdEffect, 0, 16, "+16"},    {BonusAdEffect, 0, 960, "+16"},
+               {ShipAdEffect, 0, 16, "+16"},       {CityCost, 1, 0.0625, "x16"},
                {MagicShopSpeed, 1, 0.0625, "x16"}, {TotalIncome, 1, 16, "x16"},
                {MagicShopIncome, 1, 16, "x16"}};
   const double fee = ShopBase::ShopList()[0]->GetProductSellValue();
@@ -163,7 +165,9 @@ TEST_F(CardsTest, AClassroomRevealsItsCardsForGoodAndTheTilesAreReused) {
   EXPECT_EQ(Collection().magicCardPanelVerticalTitles[3]->Title->Text(),
             foundation::GameCanvasManager::GetClassroomName(3));
 
-  const auto countTiles = [] { return engine::Scenes::Root().GetAllInChildren<MagicCard>().size(); };
+  const auto countTiles = [] {
+    return engine::Scenes::Root().GetAllInChildren<MagicCard>().size();
+  };
   const std::size_t tiles = countTiles();
   MagicCardPanelController::Instance()->ResetCards();
   EXPECT_EQ(countTiles(), tiles);
@@ -172,6 +176,24 @@ TEST_F(CardsTest, AClassroomRevealsItsCardsForGoodAndTheTilesAreReused) {
   game.Restart();
   ASSERT_FALSE(ShopBase::ShopList()[3]->IsUnlocked());
   EXPECT_EQ(Collection().magicCardPanelItems.size(), 4 * 3u + 10);
+}
+
+TEST_F(CardsTest, ATileTakesOverThePlaceAndThePartsThatAnotherShows) {
+  game.Start();
+  const Card& card = Cards().GetCard(CityCost, 0);
+  card.AddOwnedCardNum(1);
+  MagicCard& original = scenes::AddCardTile(engine::Scenes::Root());
+  auto& piggyCard = original.node().Add<PiggyCard>();
+  piggyCard.magicCard = original;
+  piggyCard.Init(card);
+  original.node().SetPosition({30, 40});
+
+  MagicCard& copy = scenes::AddCardTile(engine::Scenes::Root());
+  copy.CopyFrom(original);
+  EXPECT_EQ(copy.node().Position(), original.node().Position());
+  EXPECT_TRUE(copy.Front->ActiveSelf());
+  EXPECT_FALSE(copy.Back->node().ActiveSelf());
+  EXPECT_FALSE(copy.scrollbar->node().ActiveSelf());
 }
 
 TEST_F(CardsTest, TheDebugButtonsAddCopies) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "foundation/config/config_value.h"
+#include "foundation/save/storage_manager.h"
 #include "platform/prefs/key_value_store.h"
 #include "store/cards/card_data_warpper.h"
 #include "store/purchase/store_controller.h"
@@ -128,6 +129,12 @@ TEST_F(StorageTest, ADamagedValueCostsOnlyItself) {
   EXPECT_EQ(OwnedCopies(), 3);
   EXPECT_FALSE(Item(kSmallBookId).IsHiding());
   EXPECT_EQ(platform::Prefs().GetString("store_storage_damaged"), saved);
+
+  // As after a cloud download.
+  platform::Prefs().SetString("store_storage",
+                              R"({"ownedCardsNum": {"vip_income0": "two", "city_cost0": 5}})");
+  foundation::StorageManager::Instance()->ReloadStorage();
+  EXPECT_EQ(OwnedCopies(), 5);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "store/card_views/magic_card.h"
 #include "store/card_views/package_item_panel.h"
 #include "store/piggy_bank/card_animation_controller.h"
+#include "store/screen/store_item_detail.h"
 #include "store/show/buy_success_panel.h"
 #include "store/show/open_card_controller.h"
 #include "store/store_fixture.h"
@@ -118,10 +119,18 @@ TEST_F(ShowTest, AGiftedBookStaysForItsFlightAndItsCloseEventRunsOnce) {
   EXPECT_EQ(taps, 1);
 }
 
+TEST_F(ShowTest, TheItemDetailStartsClosedAndClosesByItsButton) {
+  Play("gone StoreItemDetail 0");
+  StoreItemDetail::Instance()->Open();
+  Play("tap StoreItemDetail/CloseBtn\ngone StoreItemDetail");
+}
+
 TEST_F(ShowTest, ACityChangesCardsFlyOnceInTheNextScene) {
   using enum GameItem::GameItemType;
   game.Start();
-  const auto landings = [] { return engine::SilentAudioDevice::Instance().TimesHeard("piggy_coin"); };
+  const auto landings = [] {
+    return engine::SilentAudioDevice::Instance().TimesHeard("piggy_coin");
+  };
   CardAnimationController::Instance()->PlayCardAddAnim({{2, BlueCard}, {9, Gem}, {1, PurpleCard}},
                                                        true);
   game.Wait(3);

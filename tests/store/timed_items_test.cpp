@@ -1,4 +1,5 @@
 #include "campus/cities/city_chain.h"
+#include "store/purchase/store_controller.h"
 #include "store/screen/store_panel.h"
 #include "store/screen/store_panel_controller.h"
 #include "store/store_fixture.h"
@@ -40,8 +41,18 @@ TEST_F(TimedItemsTest, APackageGoesThroughItsPeriodsInPlayInTheBackgroundAndWhil
 TEST_F(TimedItemsTest, TheNewbiePackageOnceBoughtNeverComesBack) {
   StartWithPeriods(kNewbiePackageId, 0.1, 0.1);
   Item(kNewbiePackageId).InitStatusAndCountdown();
-  StoreDataWrapper::BuyPackage(PackageType::newbie);
-  Play("wait 0.5\ntap PurchaseDialog/Buy\nwait 15\nrestart 3600");
+  Play(R"(diamonds 0
+          tap MainPanel/Package2Btn
+          wait 0.5
+          fits NewbiePackagePanel
+          tap NewbiePackagePanel/BuyBtn
+          wait 0.5
+          tap PurchaseDialog/Buy
+          event novice_kit_iap_success count=1
+          wait 15
+          restart 3600)");
+  EXPECT_EQ(Wallet::Diamond(), StoreController::GetGemCount(Item(kNewbiePackageId).gameItemList));
+  EXPECT_GT(OwnedCopies(), 0);
   Item(kNewbiePackageId).InitStatusAndCountdown();
   Play("wait 1\nevents 1 novice_kit_show");
   EXPECT_TRUE(Item(kNewbiePackageId).IsHiding());

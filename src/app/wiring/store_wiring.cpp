@@ -22,9 +22,7 @@ using namespace store;
 class StoreStartup : public foundation::StorePort {
  public:
   void RegisterStorage(foundation::StorageManager& manager) override {
-    auto& storage = State<StoreStorageController>();
-    manager.RegisterStorageController(storage);
-    storage.DropDamagedMembers();
+    manager.RegisterStorageController(State<StoreStorageController>());
   }
   void InitStoreConfig(const foundation::Json& config) override {
     StoreController::Instance().InitConfig(config);

@@ -16,7 +16,7 @@ class StorageControllerBase : public engine::Object {
   explicit StorageControllerBase(std::string key) : storageKey(std::move(key)) {}
 
   std::string ExportJsonStr() const;
-  void LoadStorageDataDict(Json object) { data = std::move(object); }
+  virtual void LoadStorageDataDict(Json object) { data = std::move(object); }
 
   const std::string storageKey;
   Json data = Json::object();

@@ -12,13 +12,13 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "foundation/config/game_config.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/tools.h"
 #include "rewards/boosts/ad_popup_controller.h"
 #include "services/analytics/analytics_event.h"
 #include "services/remote_config/remote_config_manager.h"
-#include "engine/ui/canvas.h"
 
 namespace rewards {
 
@@ -58,7 +58,8 @@ void Translate(ADPopupWindow2& window, const std::string& keyPrefix) {
 
 void FillBusWindow(ADPopupWindow2& window, int students) {
   Translate(window, "student");
-  window.Value->SetText(fmt::format("{} {}", students, GameConfig::GetTranslation("student_count")));
+  window.Value->SetText(
+      fmt::format("{} {}", students, GameConfig::GetTranslation("student_count")));
   window.SetShipImg();
 }
 
@@ -131,9 +132,9 @@ BoostOffer::BoostOffer(ADPopupController& controller, BoostStatus& status)
   ad_.onGiven = {this, &BoostOffer::RewardDidGivenCallback};
   ad_.onClose = {this, [this] {
                    clickLimit_ = false;
-                   controller_.Hide();
+                   Close();
                  }};
-  ad_.onAbandon = {this, [this] { controller_.Hide(); }};
+  ad_.onAbandon = {this, &BoostOffer::Close};
 }
 
 void BoostOffer::Init(ADPopup::Offer view) {
@@ -229,15 +230,17 @@ void BoostOffer::PlayAD() {
 
 void BoostOffer::OnClickClose() {
   ad_.Report(AdStep::ViewExit);
-  controller_.Hide();
+  Close();
 }
+
+void BoostOffer::Close() { controller_.Hide(); }
 
 void BoostOffer::RewardDidGivenCallback() {
   clickLimit_ = false;
   ad_.Report(AdStep::Given);
   status_.SetBoostEffectHappen();
   ADPopupController::OnWatchComplete(status_.type)();
-  controller_.Hide();
+  Close();
 }
 
 void BoostOffer::Describe(AdStep step, services::AnalyticsEvent& event) {
@@ -265,7 +268,8 @@ void BoostOffer::SetButtonOffset(float offset) {
 
 Tween BoostOffer::MoveButton(float offset, float seconds) {
   return TweenProperty(
-      this, [this] { return offset_; }, [this](float now) { SetButtonOffset(now); }, offset, seconds);
+      this, [this] { return offset_; }, [this](float now) { SetButtonOffset(now); }, offset,
+      seconds);
 }
 
 void BoostOffer::PutButton(float offset) {

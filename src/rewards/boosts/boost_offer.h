@@ -25,6 +25,8 @@ class BoostOffer : public engine::Object {
   void OnClickBoost();
   void PlayAD();
   void OnClickClose();
+  // Hides the offer window.
+  void Close();
 
  private:
   void OnBeginHide(float sec);

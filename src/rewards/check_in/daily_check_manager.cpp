@@ -13,6 +13,7 @@
 #include "foundation/save/storage_manager.h"
 #include "foundation/save/user_save_manager.h"
 #include "rewards/ports.h"
+#include "rewards/saved_range.h"
 #include "services/analytics/analytics.h"
 #include "services/login/login.h"
 #include "services/remote_config/remote_config_manager.h"
@@ -20,7 +21,6 @@
 #include "store/items/store_item.h"
 #include "store/show/open_card_controller.h"
 #include "store/store_data_wrapper.h"
-#include "rewards/saved_range.h"
 
 namespace rewards {
 namespace {
@@ -42,12 +42,15 @@ DailyCheckManager::DailyCheckManager()
     : ad_({.placement = ADManagerBase::RewardPlaceId::SignInReward,
            .eventPrefix = "sign_in",
            .traced = std::nullopt,
-           .attributed = {AdStep::Open, AdStep::Given, AdStep::Close, AdStep::Click, AdStep::Abandon},
+           .attributed = {AdStep::Open, AdStep::Given, AdStep::Close, AdStep::Click,
+                          AdStep::Abandon},
            .opensNoAdDialog = false}) {
   ad_.describe = {this, [](AdStep step, services::AnalyticsEvent& event) {
-                    if (step == AdStep::BtnClick || step == AdStep::Given) event.Record("day", CheckInCount());
+                    if (step == AdStep::BtnClick || step == AdStep::Given)
+                      event.Record("day", CheckInCount());
                   }};
-  ad_.onOpen = ad_.onClose = ad_.onClick = ad_.onAbandon = {this, [this] { doubleAdBtn->interactable = true; }};
+  ad_.onOpen = ad_.onClose = ad_.onClick =
+      ad_.onAbandon = {this, [this] { doubleAdBtn->interactable = true; }};
   ad_.onGiven = {this, [this] {
                    ad_.Report(AdStep::Given);
                    doubleAdBtn->interactable = true;
@@ -76,11 +79,12 @@ void DailyCheckManager::OnApplicationFocus(bool focused) {
 
 void DailyCheckManager::ShowMainPanelBtn(bool isShow) {
   if (!isShow) return ShowDailyCheckMainBtnHint();
-  RemoteConfigManager::Instance()->WaitForRemoteConfigComplete({this, [this](bool /*ready*/) {
-    ShowDailyCheckMainBtnHint();
-    const bool isOpen = RemoteConfigManager::Instance()->GetBooleanValue("daily_check_open");
-    Use<MainScreenPort>().DailyMainBtn().SetActive(isOpen);
-  }});
+  RemoteConfigManager::Instance()->WaitForRemoteConfigComplete(
+      {this, [this](bool /*ready*/) {
+         ShowDailyCheckMainBtnHint();
+         const bool isOpen = RemoteConfigManager::Instance()->GetBooleanValue("daily_check_open");
+         Use<MainScreenPort>().DailyMainBtn().SetActive(isOpen);
+       }});
 }
 
 void DailyCheckManager::ShowDailyCheckMainBtnHint() {
@@ -99,7 +103,9 @@ void DailyCheckManager::Hide() {
 
 int DailyCheckManager::CheckInCount() { return ReadSavedCount(KEY_CHECK_IN_COUNT); }
 
-int DailyCheckManager::LastDayCheckIn() { return foundation::ReadSavedInt(KEY_LAST_DAY_CHECK_IN, -1); }
+int DailyCheckManager::LastDayCheckIn() {
+  return foundation::ReadSavedInt(KEY_LAST_DAY_CHECK_IN, -1);
+}
 
 bool DailyCheckManager::isTodayChecked() { return LastDayCheckIn() >= Login::GetTimeZoneDay(); }
 
@@ -111,7 +117,8 @@ std::vector<DailyCheckUserItem> DailyCheckManager::GetDailyCheckUserItems() cons
   for (int index = 0; index < length; ++index) {
     Status status = index > next ? Status::NAToCheck : Status::Checked;
     if (index == next) status = isTodayChecked() ? Status::TomorowCheck : Status::ToCheck;
-    DailyCheckUserItem& item = items.emplace_back(DailyCheckList[index], status, daysBefore + index + 1);
+    DailyCheckUserItem& item =
+        items.emplace_back(DailyCheckList[index], status, daysBefore + index + 1);
     item.backSprite = GetDailyCheckSprite(item);
   }
   return items;
@@ -156,11 +163,17 @@ void DailyCheckManager::CheckIn(bool isDouble) {
   UserSaveManager::SetInt(KEY_LAST_DAY_CHECK_IN, Login::GetTimeZoneDay());
 
   switch (entry.dailyCheckType) {
-    case DailyCheckType::GainCards: GainCards(entry.itemId, amount); break;
-    case DailyCheckType::CoinSeconds: GainCoinSeconds(amount); break;
-    case DailyCheckType::Diamond: GainDiamond(amount); break;
+    case DailyCheckType::GainCards:
+      GainCards(entry.itemId, amount);
+      break;
+    case DailyCheckType::CoinSeconds:
+      GainCoinSeconds(amount);
+      break;
+    case DailyCheckType::Diamond:
+      GainDiamond(amount);
+      break;
     case DailyCheckType::MagicBook:
-      GainMagicBookOne(StoreDataWrapper::GetStoreItemByID(entry.itemId), amount);
+      GainMagicBook(entry.itemId, amount);
       break;
   }
   Refresh();
@@ -168,30 +181,41 @@ void DailyCheckManager::CheckIn(bool isDouble) {
 
 void DailyCheckManager::GainCards(const std::string& cardId, int levels) {
   const int targetLevel = StoreDataWrapper::GetCardLevelByID(cardId) + levels;
-  StoreDataWrapper::AddCardNum(cardId, std::max(StoreDataWrapper::GetUpgradeNeedCardNum(cardId, targetLevel), 0));
+  StoreDataWrapper::AddCardNum(
+      cardId, std::max(StoreDataWrapper::GetUpgradeNeedCardNum(cardId, targetLevel), 0));
 }
 
 void DailyCheckManager::GainCoinSeconds(int seconds) {
   Wallet::SetFreeze(true);
   Wallet::AddMoney(campus::ShopBase::GetTotalShopsPerMinProfit() * seconds / 60, false);
   GameCanvasManager::Instance()->PlayCoinAddAnim({Process(), [] {
-    Wallet::SetFreeze(false);
-    Wallet::RefreshMoney();
-    Wallet::ShakeMoney();
-  }});
+                                                    Wallet::SetFreeze(false);
+                                                    Wallet::RefreshMoney();
+                                                    Wallet::ShakeMoney();
+                                                  }});
 }
 
 void DailyCheckManager::GainDiamond(int diamonds) {
   Wallet::SetFreeze(true);
   Wallet::AddDiamond(diamonds, false);
   GameCanvasManager::Instance()->PlayDiamondAddAnim({Process(), [] {
-    Wallet::SetFreeze(false);
-    Wallet::RefreshDiamond();
-  }});
+                                                       Wallet::SetFreeze(false);
+                                                       Wallet::RefreshDiamond();
+                                                     }});
+}
+
+// Until its turn a book counts as a free one of the store, where it is found if the game ends
+// first.
+void DailyCheckManager::GainMagicBook(const std::string& storeItemId, int count) {
+  const store::StoreItem& book = StoreDataWrapper::GetStoreItemByID(storeItemId);
+  StoreDataWrapper::SetStoreItemFreeNum(book.id,
+                                        StoreDataWrapper::GetStoreItemFreeNum(book.id) + count);
+  GainMagicBookOne(book, count);
 }
 
 void DailyCheckManager::GainMagicBookOne(const store::StoreItem& storeItem, int count) {
   if (count <= 0) return store::MagicCardPanelController::Instance()->ResetCards();
+  StoreDataWrapper::DecreaseStoreItemFreeNum(storeItem.id);
   std::vector<store::PackageItem> drawn = StoreDataWrapper::UseStoreItem(storeItem, true, true);
   foundation::StorageManager::Instance()->SaveAllData(true);
   Log::Info("storeItem name {}", storeItem.nameKey);
@@ -199,7 +223,8 @@ void DailyCheckManager::GainMagicBookOne(const store::StoreItem& storeItem, int 
     Log::Info("gameItem name {}, value {} ", static_cast<int>(item.gameItemType), item.value);
   }
   store::OpenCardController::Instance()->Show(
-      std::move(drawn), {this, [this, &storeItem, count] { GainMagicBookOne(storeItem, count - 1); }});
+      std::move(drawn),
+      {this, [this, &storeItem, count] { GainMagicBookOne(storeItem, count - 1); }});
 }
 
 }  // namespace rewards

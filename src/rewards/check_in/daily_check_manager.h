@@ -57,6 +57,7 @@ class DailyCheckManager : public engine::Component, public engine::Singleton<Dai
   static void GainCards(const std::string& cardId, int levels);
   static void GainCoinSeconds(int seconds);
   static void GainDiamond(int diamonds);
+  void GainMagicBook(const std::string& storeItemId, int count);
   // One after the other, each with its own show.
   void GainMagicBookOne(const store::StoreItem& storeItem, int count);
 

@@ -15,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "foundation/config/translate_text_util.h"
 #include "foundation/util/tools.h"
-#include "rewards/compensation/gift_data.h"
 #include "rewards/payout.h"
 #include "rewards/ports.h"
 #include "store/piggy_bank/piggy_bank_controller.h"
@@ -83,7 +82,7 @@ void UpgradeManager::OnCheckUpgrade() {
 }
 
 void UpgradeManager::ShowGiftPanel() {
-  const std::optional<GiftData> gift = ReadStoredGift();
+  const std::optional<GiftData> gift = giftData();
   if (!gift) return Use<MainScreenPort>().SetMessageBtnVisible(false);
   isGift_ = true;
   upgradedDiamond_ = gift->diamond;
@@ -111,15 +110,15 @@ void UpgradeManager::onReceive() {
 
   if (diamonds > 0) {
     PayDiamonds(diamonds, {Process(), [isGift] {
-                  if (isGift) return DeleteStoredGift();
-                  DiamondUpgradeData::Instance().ClearUpgradedDiamond();
-                }});
+                             if (isGift) return DeleteStoredGift();
+                             DiamondUpgradeData::Instance().ClearUpgradedDiamond();
+                           }});
   }
   if (money > 0) {
     PayMoney(money, {Process(), [] {
-               campus::Wallet::ShakeMoney();
-               DeleteStoredGift();
-             }});
+                       campus::Wallet::ShakeMoney();
+                       DeleteStoredGift();
+                     }});
   }
   SetOpen(false);
 }

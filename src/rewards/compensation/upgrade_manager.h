@@ -7,6 +7,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/fwd.h"
 #include "engine/scene/component.h"
+#include "rewards/compensation/gift_data.h"
 
 namespace foundation {
 class TranslateTextUtil;
@@ -20,6 +21,8 @@ class UpgradeManager : public engine::Component, public engine::Singleton<Upgrad
 
   // For the main screen's start.
   static void GetGift();
+  // The gift that waits on the device, if there is a sound one.
+  static std::optional<GiftData> giftData() { return ReadStoredGift(); }
   void ShowGiftPanel();
   void onReceive();
   bool IsPanelOpening() const;

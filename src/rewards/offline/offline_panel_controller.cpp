@@ -17,9 +17,9 @@
 #include "foundation/util/tools.h"
 #include "platform/prefs/key_value_store.h"
 #include "rewards/payout.h"
+#include "rewards/saved_range.h"
 #include "services/analytics/analytics.h"
 #include "store/cards/card_data_warpper.h"
-#include "rewards/saved_range.h"
 
 namespace rewards {
 namespace {
@@ -62,7 +62,9 @@ OfflinePanelController::OfflinePanelController()
   ad_.onClose = {this, [this] { OfflineView->StopADLoadingAnim(); }};
 }
 
-Event<>& OfflinePanelController::OnADWatchComplete() { return State<OfflineEvents>().onADWatchComplete; }
+Event<>& OfflinePanelController::OnADWatchComplete() {
+  return State<OfflineEvents>().onADWatchComplete;
+}
 
 Event<>& OfflinePanelController::OnReceiveOfflineReward() {
   return State<OfflineEvents>().onReceiveOfflineReward;
@@ -80,7 +82,8 @@ double OfflinePanelController::GetMaxOfflineTimeSec() {
 }
 
 double OfflinePanelController::CalOfflineIncome(std::int64_t playerHasExitMiniSec) {
-  const double seconds = std::min(static_cast<double>(playerHasExitMiniSec) / 1000, GetMaxOfflineTimeSec());
+  const double seconds =
+      std::min(static_cast<double>(playerHasExitMiniSec) / 1000, GetMaxOfflineTimeSec());
   return seconds / 60 * ShopBase::GetTotalShopsPerMinProfit();
 }
 
@@ -186,9 +189,10 @@ void OfflinePanelController::UpdateUI() {
   OfflineView->Coin->SetText(Tools::ConvertToReadableString(offlineIncome_));
   const auto seconds = static_cast<double>(SecondsAway());
   const double cap = GetMaxOfflineTimeSec();
-  OfflineView->HasLeftTime->SetText(
-      seconds > cap ? Tools::ConvertSecToFormat2(cap) + GameConfig::GetTranslation("offline_max_tip")
-                    : Tools::ConvertSecToFormat2(seconds));
+  OfflineView->HasLeftTime->SetText(seconds > cap
+                                        ? Tools::ConvertSecToFormat2(cap) +
+                                              GameConfig::GetTranslation("offline_max_tip")
+                                        : Tools::ConvertSecToFormat2(seconds));
 }
 
 void OfflinePanelController::CheckAD() {
@@ -215,7 +219,8 @@ void OfflinePanelController::OnClickCloseBtn() {
 
 void OfflinePanelController::OnADBtnClick() {
   ad_.Report(AdStep::BtnClick);
-  if (ad_.click_limit()) return;
+  // The button still takes taps while the panel closes over a payment.
+  if (ad_.click_limit() || isPaying_) return;
   ad_.Play();
   ad_.TraceRequest();
 }
@@ -232,16 +237,17 @@ void OfflinePanelController::rewardDidGivenCallback() {
 void OfflinePanelController::AddOfflineMoney(int times) {
   isPaying_ = true;
   PayMoney(offlineIncome_ * times, {this, [this] {
-             isPaying_ = false;
-             offlineIncome_ = 0;
-             SetPlayerHasExitMiniSec(0);
-           }});
+                                      isPaying_ = false;
+                                      offlineIncome_ = 0;
+                                      SetPlayerHasExitMiniSec(0);
+                                    }});
   OnReceiveOfflineReward().RaiseOnce();
 }
 
 void OfflinePanelController::Describe(AdStep step, services::AnalyticsEvent& event) {
   if (step == AdStep::Open || step == AdStep::Close || step == AdStep::Click) return;
-  event.Record("t", SecondsAway()).Record("m", offlineIncome_ / ShopBase::GetTotalShopsPerMinProfit());
+  event.Record("t", SecondsAway())
+      .Record("m", offlineIncome_ / ShopBase::GetTotalShopsPerMinProfit());
 }
 
 }  // namespace rewards

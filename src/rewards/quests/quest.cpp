@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
-#include <span>
 
 #include "campus/areas/parking.h"
 #include "engine/core/log.h"
@@ -13,34 +12,41 @@ namespace rewards {
 namespace {
 
 using engine::Log;
+using enum GlobalContextParameter;
+using enum QuestContextParameter;
 
-constexpr int kClassroomCount = 11;
-
+template <class Parameter>
 struct GoalName {
   std::string_view name;
   QuestGoal goal;
-  // Whether a classroom's number follows the name.
-  bool numbered = false;
+  Parameter first;
+  // With several, a classroom's number follows the name.
+  Parameter last = first;
 };
 
-constexpr GoalName kGlobalGoals[] = {
-    {"reachlevel_dormitory", QuestGoal::reachlevel_dormitory},
-    {"reachlevel_lesson", QuestGoal::reachlevel_lesson, true},
-    {"build_lesson", QuestGoal::build_lesson, true},
-    {"reach_money", QuestGoal::reach_money},
-    {"reach_evolution", QuestGoal::reach_evolution},
-    {"reachemployee_train", QuestGoal::reachemployee_train},
+constexpr GoalName<GlobalContextParameter> kGlobalGoals[] = {
+    {"reachlevel_dormitory", QuestGoal::reachlevel_dormitory, reachlevel_dormitory},
+    {"reachlevel_lesson", QuestGoal::reachlevel_lesson, reachlevel_lesson1, reachlevel_lesson11},
+    {"build_lesson", QuestGoal::build_lesson, build_lesson1, build_lesson11},
+    {"reach_money", QuestGoal::reach_money, reach_money},
+    {"reach_evolution", QuestGoal::reach_evolution, reach_evolution},
+    {"reachemployee_train", QuestGoal::reachemployee_train, reachemployee_train},
 };
 
-constexpr GoalName kCountedGoals[] = {
-    {"attendedcustomers_lesson", QuestGoal::attendedcustomers_lesson, true},
-    {"trucks_collected", QuestGoal::trucks_collected},
+constexpr GoalName<QuestContextParameter> kCountedGoals[] = {
+    {"attendedcustomers_lesson", QuestGoal::attendedcustomers_lesson, attendedcustomers_lesson1,
+     attendedcustomers_lesson11},
+    {"trucks_collected", QuestGoal::trucks_collected, trucks_collected},
 };
 
-bool ReadGoal(Quest& quest, std::string_view parameter, std::span<const GoalName> known) {
-  for (const auto& [name, goal, numbered] : known) {
-    for (int index = 0; index < (numbered ? kClassroomCount : 1); ++index) {
-      if (parameter != (numbered ? fmt::format("{}{}", name, index + 1) : std::string(name))) continue;
+// Changes nothing for a text that names none of the known goals.
+template <class Parameter>
+bool ReadGoal(Quest& quest, Parameter& parameter, std::string_view text, const auto& known) {
+  for (const auto& [name, goal, first, last] : known) {
+    const int count = static_cast<int>(last) - static_cast<int>(first) + 1;
+    for (int index = 0; index < count; ++index) {
+      if (text != (count > 1 ? fmt::format("{}{}", name, index + 1) : std::string(name))) continue;
+      parameter = Parameter{static_cast<int>(first) + index};
       quest.goal = goal;
       quest.lessonIndex = index;
       return true;
@@ -59,29 +65,27 @@ Quest Quest::From(const foundation::ConfigValue& record) {
               .is_guide = record.Get<bool>("is_guide"),
               .desc_img = record.Get<int>("desc_img"),
               .description2 = record.Get<std::string>("description2")};
+  quest.init(record);
+  return quest;
+}
 
+void Quest::init(const foundation::ConfigValue& record) {
   const auto resource = record.Get<std::string>("reward_resource");
-  if (resource == "gems") {
-    quest.rewardType = QuestRewardType::DIAMOND;
-  } else if (resource != "gold") {
-    Log::Error("Wrong Quest Config");
-  }
+  if (resource != "gems" && resource != "gold") Log::Error("Wrong Quest Config");
+  rewardType = resource == "gems" ? QuestRewardType::DIAMOND : QuestRewardType::MONEY;
 
-  const auto context = record.Get<std::string>("goal_context");
-  const auto parameter = record.Get<std::string>("goal_parameter");
-  if (context == "GLOBAL") {
-    quest.context = QuestContext::GLOBAL;
-    quest.goal = QuestGoal::reachlevel_lesson;
-    if (!ReadGoal(quest, parameter, kGlobalGoals)) {
-      Log::Error("Wrong Quest config or context is a Quest but Global{}", record.json().dump());
-    }
-    return quest;
-  }
-  if (context != "QUEST") Log::Error("Wrong Quest Config");
-  if (!ReadGoal(quest, parameter, kCountedGoals)) {
+  const auto contextText = record.Get<std::string>("goal_context");
+  if (contextText != "GLOBAL" && contextText != "QUEST") Log::Error("Wrong Quest Config");
+  context = contextText == "GLOBAL" ? QuestContext::GLOBAL : QuestContext::QUEST;
+
+  const auto goalText = record.Get<std::string>("goal_parameter");
+  if (context == QuestContext::GLOBAL) {
+    if (ReadGoal(*this, goalParameterGlobal, goalText, kGlobalGoals)) return;
+    Log::Error("Wrong Quest config or context is a Quest but Global{}", record.json().dump());
+    ReadGoal(*this, goalParameterGlobal, "reachlevel_lesson1", kGlobalGoals);
+  } else if (!ReadGoal(*this, goalParameterQuest, goalText, kCountedGoals)) {
     Log::Error("Wrong Quest config or context is a Global but Quest");
   }
-  return quest;
 }
 
 double Quest::GetContextRequestValue() const {

@@ -14,7 +14,25 @@ enum class QuestRewardType { MONEY, DIAMOND };
 // A state of the campus, or a count that is collected while the quest is current.
 enum class QuestContext { GLOBAL, QUEST };
 
-// The goals by their names in the game data. Three of them end in a classroom's number there.
+// The goals by their names in the game data. Between a first and an eleventh lie the other
+// classrooms.
+enum class GlobalContextParameter {
+  reachlevel_dormitory,
+  reachlevel_lesson1,
+  reachlevel_lesson11 = reachlevel_lesson1 + 10,
+  build_lesson1,
+  build_lesson11 = build_lesson1 + 10,
+  reach_money,
+  reach_evolution,
+  reachemployee_train,
+};
+enum class QuestContextParameter {
+  attendedcustomers_lesson1,
+  attendedcustomers_lesson11 = attendedcustomers_lesson1 + 10,
+  trucks_collected,
+};
+
+// The same goals without their classroom.
 enum class QuestGoal {
   reachlevel_dormitory,
   reachlevel_lesson,
@@ -27,8 +45,10 @@ enum class QuestGoal {
 };
 
 struct Quest {
-  // A reward, context or goal that is not known is logged and replaced by a default.
   static Quest From(const foundation::ConfigValue& record);
+  // Parses the record's reward, context and goal. One that is not known is logged and replaced by a
+  // default.
+  void init(const foundation::ConfigValue& record);
 
   const std::string& GetDescKey() const { return description; }
   bool IsGuide() const { return is_guide; }
@@ -46,6 +66,9 @@ struct Quest {
 
   QuestRewardType rewardType = QuestRewardType::MONEY;
   QuestContext context = QuestContext::QUEST;
+  // Only the one of its context is set.
+  GlobalContextParameter goalParameterGlobal = {};
+  QuestContextParameter goalParameterQuest = {};
   QuestGoal goal = QuestGoal::attendedcustomers_lesson;
   // From 0, for the goals that name a classroom.
   int lessonIndex = 0;

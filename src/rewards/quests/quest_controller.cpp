@@ -11,7 +11,6 @@
 #include "engine/core/state.h"
 #include "foundation/config/config_value.h"
 #include "foundation/config/game_config.h"
-#include "foundation/guide/new_guide_helper.h"
 #include "foundation/save/user_save_manager.h"
 #include "rewards/payout.h"
 #include "rewards/saved_range.h"
@@ -41,9 +40,8 @@ struct QuestEvents {
 
 QuestController::QuestController()
     : questOrder_(GameConfig::GameData()["questOrder"].As<std::vector<std::string>>()) {
-  NewGuideHelper::ReceiveCommandDelegate().Add(this, [this](NewGuideHelper::Command command) {
-    if (command == NewGuideHelper::Command::OnClickShop) OnTruckCollected();
-  });
+  NewGuideHelper::ReceiveCommandDelegate().Add(this,
+                                               &QuestController::OnTruckCollectedEventReceive);
 }
 
 QuestController& QuestController::Instance() { return State<QuestController>(); }
@@ -89,11 +87,24 @@ const Quest& QuestController::RequireQuest() {
   return *currentQuest_;
 }
 
-bool QuestController::HasGetCurrentQuestAward() const { return ReadSavedCount(kAwardTakenKey) == 1; }
+bool QuestController::HasGetCurrentQuestAward() const {
+  return ReadSavedCount(kAwardTakenKey) == 1;
+}
+
+void QuestController::SetHasGetCurrentQuestAward(bool taken) {
+  UserSaveManager::SetInt(kAwardTakenKey, taken ? 1 : 0);
+  CheckCurrentQuest();
+}
 
 int QuestController::TeachStudentNum() const { return ReadSavedCount(kTaughtKey); }
 
+void QuestController::SetTeachStudentNum(int count) { UserSaveManager::SetInt(kTaughtKey, count); }
+
 int QuestController::TruckCollectedNum() const { return ReadSavedCount(kCollectedKey); }
+
+void QuestController::SetTruckCollectedNum(int count) {
+  UserSaveManager::SetInt(kCollectedKey, count);
+}
 
 bool QuestController::IsCurrentQuestFinish() {
   return currentQuest() && GetCurrentValue() >= GetTargetValue();
@@ -107,36 +118,50 @@ double QuestController::GetCurrentValue() {
   const Quest& quest = RequireQuest();
   using enum QuestGoal;
   switch (quest.goal) {
-    case reachlevel_dormitory: return campus::Parking::Instance().GetParkingSpotNum();
-    case reachlevel_lesson: return ShopBase::ShopList().at(quest.lessonIndex)->GetCurrentProductLevel();
-    case build_lesson: return ShopBase::HasUnlockNum() > quest.lessonIndex ? 1 : 0;
-    case reach_money: return campus::Wallet::Money();
-    case reach_evolution: return campus::CityChain::HasUnlockCityNum() - 1 >= quest.goal_value ? 1 : 0;
-    case reachemployee_train: return campus::Train::Instance().GetCurrentCabinNum();
-    case attendedcustomers_lesson: return TeachStudentNum();
-    case trucks_collected: return TruckCollectedNum();
+    case reachlevel_dormitory:
+      return campus::Parking::Instance().GetParkingSpotNum();
+    case reachlevel_lesson:
+      return ShopBase::ShopList().at(quest.lessonIndex)->GetCurrentProductLevel();
+    case build_lesson:
+      return ShopBase::HasUnlockNum() > quest.lessonIndex ? 1 : 0;
+    case reach_money:
+      return campus::Wallet::Money();
+    case reach_evolution:
+      return campus::CityChain::HasUnlockCityNum() - 1 >= quest.goal_value ? 1 : 0;
+    case reachemployee_train:
+      return campus::Train::Instance().GetCurrentCabinNum();
+    case attendedcustomers_lesson:
+      return TeachStudentNum();
+    case trucks_collected:
+      return TruckCollectedNum();
   }
   return 0;
 }
 
 double QuestController::GetTargetValue() {
   const Quest& quest = RequireQuest();
-  const bool isYesOrNo = quest.goal == QuestGoal::build_lesson || quest.goal == QuestGoal::reach_evolution;
+  const bool isYesOrNo =
+      quest.goal == QuestGoal::build_lesson || quest.goal == QuestGoal::reach_evolution;
   return isYesOrNo ? 1 : quest.GetContextRequestValue();
 }
 
 void QuestController::OnLessonFinishTeachStudent(int lessonIndex) {
   const Quest* quest = currentQuest();
-  if (quest && quest->goal == QuestGoal::attendedcustomers_lesson && quest->lessonIndex == lessonIndex) {
-    UserSaveManager::SetInt(kTaughtKey, TeachStudentNum() + 1);
+  if (quest && quest->goal == QuestGoal::attendedcustomers_lesson &&
+      quest->lessonIndex == lessonIndex) {
+    SetTeachStudentNum(TeachStudentNum() + 1);
   }
 }
 
 void QuestController::OnTruckCollected() {
   const Quest* quest = currentQuest();
   if (quest && quest->goal == QuestGoal::trucks_collected) {
-    UserSaveManager::SetInt(kCollectedKey, TruckCollectedNum() + 1);
+    SetTruckCollectedNum(TruckCollectedNum() + 1);
   }
+}
+
+void QuestController::OnTruckCollectedEventReceive(NewGuideHelper::Command command) {
+  if (command == NewGuideHelper::Command::OnClickShop) OnTruckCollected();
 }
 
 void QuestController::CheckCurrentQuest() {
@@ -145,7 +170,8 @@ void QuestController::CheckCurrentQuest() {
   if (!HasGetCurrentQuestAward()) return;
 
   SetHasFinishQuestNum(hasFinishQuestNum() + 1);
-  for (const char* key : {kTaughtKey, kCollectedKey, kAwardTakenKey}) UserSaveManager::SetInt(key, 0);
+  for (const char* key : {kTaughtKey, kCollectedKey, kAwardTakenKey})
+    UserSaveManager::SetInt(key, 0);
   OnQuestNew()(currentQuest());
 }
 
@@ -159,8 +185,7 @@ Routine QuestController::CheckCurrentQuestPerSec() {
 bool QuestController::ReceiveCurrentQuestAward() {
   if (!IsCurrentQuestFinish() || HasGetCurrentQuestAward()) return false;
   const Quest& quest = RequireQuest();
-  UserSaveManager::SetInt(kAwardTakenKey, 1);
-  CheckCurrentQuest();
+  SetHasGetCurrentQuestAward(true);
 
   if (quest.rewardType == QuestRewardType::MONEY) {
     PayMoney(quest.reward_amount);

@@ -8,6 +8,7 @@
 
 #include "engine/core/event.h"
 #include "engine/time/routine.h"
+#include "foundation/guide/new_guide_helper.h"
 #include "rewards/quests/quest.h"
 
 namespace campus {
@@ -47,8 +48,12 @@ class QuestController : public engine::Object {
   double GetTargetValue();
 
   bool HasGetCurrentQuestAward() const;
+  // Checks the quest too, so true moves the chain on from a goal that is met.
+  void SetHasGetCurrentQuestAward(bool taken);
   int TeachStudentNum() const;
+  void SetTeachStudentNum(int count);
   int TruckCollectedNum() const;
+  void SetTruckCollectedNum(int count);
 
   void CheckCurrentQuest();
   // Checks twice a second.
@@ -58,6 +63,7 @@ class QuestController : public engine::Object {
 
   void OnLessonFinishTeachStudent(int lessonIndex);
   void OnTruckCollected();
+  void OnTruckCollectedEventReceive(foundation::NewGuideHelper::Command command);
 
  private:
   bool IsMet(QuestGoal goal) { return IsCurrentQuestFinish() && currentQuest_->goal == goal; }

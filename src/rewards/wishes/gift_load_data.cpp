@@ -65,6 +65,10 @@ void GiftLoadData::SetHasBeginReceive(bool begun) {
   UserSaveManager::SetInt(kReceivingKey, begun ? 1 : 0);
 }
 
+int GiftLoadData::HasReceiveNum() { return ReadSavedCount(kReceivedKey); }
+
+void GiftLoadData::SetHasReceiveNum(int count) { UserSaveManager::SetInt(kReceivedKey, count); }
+
 void GiftLoadData::AddWatchADNum() {
   if (HasWatchADNum() == 0) SetBeginWatchADTimeStamp(Tools::GetUnixTimeStamp());
   SetHasWatchADNum(std::min(HasWatchADNum() + 1, kWishGiftCount));
@@ -73,7 +77,7 @@ void GiftLoadData::AddWatchADNum() {
 void GiftLoadData::ClearWatchADNum() {
   SetHasWatchADNum(0);
   SetBeginWatchADTimeStamp(0);
-  UserSaveManager::SetInt(kReceivedKey, 0);
+  SetHasReceiveNum(0);
   SetHasBeginReceive(false);
 }
 
@@ -90,7 +94,8 @@ int GiftLoadData::GetGiftLoadWaitTimeSec() {
 }
 
 std::int64_t GiftLoadData::LeftMilliseconds() {
-  return BeginWatchADTimeStamp() + std::int64_t{GetGiftLoadWaitTimeSec()} * 1000 - Tools::GetUnixTimeStamp();
+  return BeginWatchADTimeStamp() + std::int64_t{GetGiftLoadWaitTimeSec()} * 1000 -
+         Tools::GetUnixTimeStamp();
 }
 
 bool GiftLoadData::IsGiftReady() { return HasWatchADNum() >= 1 && LeftMilliseconds() < 0; }

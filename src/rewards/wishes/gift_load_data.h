@@ -37,11 +37,15 @@ class GiftLoadData {
   static void ResetSavedValues();
 
   int HasWatchADNum();
+  void SetHasWatchADNum(int count);
   // Of the first ad, in milliseconds on the game clock.
   std::int64_t BeginWatchADTimeStamp();
+  void SetBeginWatchADTimeStamp(std::int64_t timeStamp);
   // Whether a payment has begun and not yet ended.
   bool HasBeginReceive();
   void SetHasBeginReceive(bool begun);
+  static int HasReceiveNum();
+  static void SetHasReceiveNum(int count);
 
   void AddWatchADNum();
   void ClearWatchADNum();
@@ -54,8 +58,6 @@ class GiftLoadData {
   static int GetGiftLoadWaitTimeSec();
 
  private:
-  void SetHasWatchADNum(int count);
-  void SetBeginWatchADTimeStamp(std::int64_t timeStamp);
   std::int64_t LeftMilliseconds();
 
   std::optional<int> hasWatchADNum_;

@@ -40,7 +40,8 @@ GiftLoadData& Pile() { return GiftLoadData::Instance(); }
 
 // "i" is the number of the ad that the step is about.
 void Describe(AdStep step, services::AnalyticsEvent& event) {
-  if (step == AdStep::BtnClick || step == AdStep::Open) event.Record("i", Pile().HasWatchADNum() + 1);
+  if (step == AdStep::BtnClick || step == AdStep::Open)
+    event.Record("i", Pile().HasWatchADNum() + 1);
   if (step == AdStep::Given || step == AdStep::Close) event.Record("i", Pile().HasWatchADNum());
 }
 
@@ -78,7 +79,7 @@ void GiftLoadPanelController::ShowWithoutAnim() {
   GameCanvasManager::ShowPanelWithoutAnim(node());
   GameCanvasManager::Instance()->AddToUpdatePerSec({this, &GiftLoadPanelController::UpdateUI});
   UpdateUI();
-  for (int index = 0; index < kWishGiftCount; ++index) GiftTextList[index]->SetText(GetTextString(index));
+  SetGiftText();
 }
 
 void GiftLoadPanelController::HideWithoutAnim() {
@@ -97,8 +98,7 @@ void GiftLoadPanelController::UpdateUI() {
   const bool isFull = watched >= kWishGiftCount;
   const bool isReady = Pile().IsGiftReady();
   HasWatchADNum->SetText(fmt::format("{}{}", watched, isFull ? "(max)" : ""));
-  LeftTime->SetActive(!isReady && watched > 0);
-  LeftTimeValue->SetText(Pile().GetLeftTimeStr());
+  SetLeftTime();
 
   WatchADBtn->SetActive(!isReady && !isFull);
   ReceiveGiftBtn->SetActive(isReady || isFull);
@@ -107,6 +107,16 @@ void GiftLoadPanelController::UpdateUI() {
     GiftImageList[index]->SetActive(index < watched);
     GiftTickList[index]->SetActive(index < watched);
   }
+}
+
+void GiftLoadPanelController::SetLeftTime() {
+  LeftTime->SetActive(!Pile().IsGiftReady() && Pile().HasWatchADNum() > 0);
+  LeftTimeValue->SetText(Pile().GetLeftTimeStr());
+}
+
+void GiftLoadPanelController::SetGiftText() {
+  for (int index = 0; index < kWishGiftCount; ++index)
+    GiftTextList[index]->SetText(GetTextString(index));
 }
 
 std::string GiftLoadPanelController::GetTextString(int index) {
@@ -120,7 +130,7 @@ std::string GiftLoadPanelController::GetTextString(int index) {
 void GiftLoadPanelController::OnClickWatchADBtn() {
   if (ad_.click_limit()) return;
   ad_.Report(AdStep::BtnClick);
-  ad_.Play();
+  PlayAD();
 }
 
 void GiftLoadPanelController::RewardDidGivenCallback() {
@@ -149,9 +159,9 @@ void GiftLoadPanelController::AddGift1() {
     Wallet::AddMoney(money, true);
     AddGift2();
   });
-  BuySuccessPanel::Instance()->PlayCoinAnim(kCoinPicture, money, {this, [onLanded] {
-    GameCanvasManager::Instance()->PlayCoinAddAnim(onLanded);
-  }});
+  BuySuccessPanel::Instance()->PlayCoinAnim(
+      kCoinPicture, money,
+      {this, [onLanded] { GameCanvasManager::Instance()->PlayCoinAddAnim(onLanded); }});
 }
 
 void GiftLoadPanelController::AddGift2() {
@@ -162,9 +172,9 @@ void GiftLoadPanelController::AddGift2() {
     foundation::UIEffect::PlayById("Diamond");
     AddGift3();
   });
-  BuySuccessPanel::Instance()->PlayGemAnim(kGemPicture, diamonds, {this, [onLanded] {
-    GameCanvasManager::Instance()->PlayDiamondAddAnim(onLanded);
-  }});
+  BuySuccessPanel::Instance()->PlayGemAnim(
+      kGemPicture, diamonds,
+      {this, [onLanded] { GameCanvasManager::Instance()->PlayDiamondAddAnim(onLanded); }});
 }
 
 void GiftLoadPanelController::AddGift3() {

@@ -24,10 +24,13 @@ class GiftLoadPanelController : public engine::Component,
   void ShowWithoutAnim();
   void HideWithoutAnim();
   void UpdateUI();
+  void SetLeftTime();
+  void SetGiftText();
   // The label of a gift at the present income; empty for an index that names none.
   static std::string GetTextString(int index);
 
   void OnClickWatchADBtn();
+  void PlayAD() { ad_.Play(); }
   void OnClickCloseBtn() { HideWithoutAnim(); }
   void OnClickReceiveGiftBtn();
 

@@ -95,8 +95,9 @@ ParticleSettings Sparkle() {
 CanvasGroup& AddMagicCircle(Node& stage) {
   Node& holder = stage.AddChild("Circle");
   Node& circle = AddIcon(holder, "Runes", AtCenter(880, 880), "store/show/circle").node();
-  circle.Add<Animator>().AddState("Turning", 40).Loop().Pose(
-      [&circle](float t) { circle.SetRotation(360 * t); });
+  circle.Add<Animator>().AddState("Turning", 40).Loop().Pose([&circle](float t) {
+    circle.SetRotation(360 * t);
+  });
   return holder.Add<CanvasGroup>();
 }
 
@@ -149,7 +150,7 @@ Stage AddStage(Show& show, Node& screen) {
   Image& flash = AddImage(screen, "Flash", Inset(), "");
   flash.raycastTarget = false;
   AddButtons(show, screen);
-  return {show,  screen.Add<CanvasGroup>(), circle,  aura, ring, flash,
+  return {show, screen.Add<CanvasGroup>(), circle,  aura, ring, flash,
           hint, *heading.node().Parent(),  confetti};
 }
 
@@ -167,7 +168,7 @@ void PlaceList(const Stage& stage, float t) {
 void ClearStage(const Stage& stage) {
   stage.Back().SetActive(false);
   stage.show.cardFront->SetActive(false);
-  stage.show.packageItemPanel->HideDesc();
+  stage.show.HideCardDesc();
   stage.hint.SetActive(false);
   stage.circle.color = kLilac.WithAlpha(0.3f);
   stage.aura.SetAlpha(0);
@@ -179,7 +180,7 @@ void ClearStage(const Stage& stage) {
 void LightForItem(const Stage& stage) {
   const store::PackageItem& item = stage.show.GetCurPackageItem();
   const bool isDiamonds = item.type == store::PackageItem::PackageItemType::Gem;
-  const Color light = item.card   ? kRarityLights.at(static_cast<int>(item.card->quality))
+  const Color light = item.card    ? kRarityLights.at(static_cast<int>(item.card->quality))
                       : isDiamonds ? kSky
                                    : kGold;
   stage.circle.color = light.WithAlpha(stage.circle.Alpha());
@@ -197,9 +198,10 @@ void AddOpeningStates(Animator& animator, const Stage& stage) {
     stage.everything.SetAlpha(Clamp01(2 * t));
     stage.circle.node().SetScale(Eased(Ease::OutBack, t));
   });
-  animator.AddState("CardInit")
-      .OnEnter({show, &Show::SetAnimatorCardType})
-      .OnEnter({show, [stage] { LightForItem(stage); }});
+  animator.AddState("CardInit").OnEnter({show, &Show::SetAnimatorCardType}).OnEnter({show, [stage] {
+                                                                                       LightForItem(
+                                                                                           stage);
+                                                                                     }});
 
   animator.AddTransition("Idle", "Intro").OnTrigger(Show::kInit);
   animator.AddTransition("Intro", "CardInit").AtEnd();
@@ -219,8 +221,9 @@ void AddFaceDownStates(Animator& animator, const Stage& stage) {
         back.SetScale(kLargeScale * Eased(Ease::OutBack, t));
         back.SetRotation(-200 * (1 - Eased(Ease::OutCubic, t)));
       });
-  animator.AddState("Hover", 0.45f).Pose(
-      [&back](float t) { back.SetLocalPosition({0, 14 * std::sin(kPi * t)}); });
+  animator.AddState("Hover", 0.45f).Pose([&back](float t) {
+    back.SetLocalPosition({0, 14 * std::sin(kPi * t)});
+  });
   animator.AddState("Lightning", 0.65f)
       .OnEnter({show, &Show::PlayFirstLightningPS})
       .OnEnter({show, &Show::PlaySfxLightning})

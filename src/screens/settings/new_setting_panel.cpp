@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -71,10 +70,6 @@ void NewSettingPanel::Start() {
   if (std::exchange(State<Reload>().IsGameSceneStartFromChangeSetting, false)) {
     BlackMask::Instance()->PlayAnimFromBlack(kFadeSeconds);
   }
-}
-
-void NewSettingPanel::Update() {
-  if (IsOpen() && Input::TakeKey(Key::Back) && !loadingPanel->ActiveSelf()) OnClickCloseBtn();
 }
 
 void NewSettingPanel::Show() {

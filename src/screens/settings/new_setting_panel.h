@@ -61,9 +61,6 @@ class NewSettingPanel : public engine::Component,
 
   void Awake() override;
   void Start() override;
-  void Update() override;
-  // Takes the back key before the exit dialog sees it.
-  int ExecutionOrder() const override { return -1; }
 
   engine::Handle<engine::Canvas> canvas;
   engine::Handle<foundation::TranslateTextUtil> titleText;

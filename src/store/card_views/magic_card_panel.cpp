@@ -51,6 +51,7 @@ MagicCardPanelVerticalTitle& MagicCardPanel::AddTitle() {
 Node& MagicCardPanel::AddHorizontal(int num) {
   Node& row = verticalGrid->InstantiateObject(MagicCardPanelVertialGridTemplate);
   auto& grid = *row.Get<MagicCardPanelVerticalGrid>();
+  grid.Init(num);
   for (int i = 0; i < num; ++i) magicCardPanelItems.emplace_back(grid.InstantiateMagicCard());
   return row;
 }

@@ -161,7 +161,9 @@ void StoreController::BuyStoreItem(StoreItem& storeItem) {
 }
 
 void StoreController::BuyWithDiamonds(StoreItem& storeItem) {
-  if (storeItem.costValue > Wallet::Diamond()) return Fail(storeItem, "DiamonNotEnough");
+  if (storeItem.costValue > Wallet::Diamond()) {
+    return OnBuyFailInternalCallback(storeItem, "DiamonNotEnough");
+  }
   OnBuySuccessInternalCallback(storeItem, nullptr);
   Wallet::CostDiamond(storeItem.costValue);
   OnBuySuccess(storeItem);
@@ -229,7 +231,7 @@ void StoreController::Deliver(const platform::Purchase& purchase) {
 }
 
 void StoreController::OnIAPBuyProductFail(const std::string& id, const std::string& reason) {
-  if (StoreItem* item = FindItem(id)) return Fail(*item, reason);
+  if (StoreItem* item = FindItem(id)) return OnBuyFailInternalCallback(*item, reason);
   HideLoadingMask();
   Log::Error("OnIAPBuyProductFail can not find storeItem: {}", id);
 }
@@ -245,7 +247,7 @@ void StoreController::OnBuySuccessInternalCallback(StoreItem& storeItem,
   ReportOnBuySuccess(storeItem, purchase);
 }
 
-void StoreController::Fail(StoreItem& storeItem, const std::string& reason) {
+void StoreController::OnBuyFailInternalCallback(StoreItem& storeItem, const std::string& reason) {
   HideLoadingMask();
   ReportOnBuyFail(storeItem, reason);
   OnBuyFail(storeItem);

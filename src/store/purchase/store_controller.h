@@ -76,7 +76,7 @@ class StoreController : public engine::Object, public StoreReports {
   void Deliver(const platform::Purchase& purchase);
 
   void OnBuySuccessInternalCallback(StoreItem& storeItem, const platform::Purchase* purchase);
-  void Fail(StoreItem& storeItem, const std::string& reason);
+  void OnBuyFailInternalCallback(StoreItem& storeItem, const std::string& reason);
 
   StoreIAPManager storeIAPManager_;
   StoreItem* lastAdBuyStoreItem_ = nullptr;

@@ -6,6 +6,11 @@
 namespace store {
 using namespace engine;
 
+void LayoutGrid::Init(int num) {
+  Clear();
+  objs.reserve(num);
+}
+
 void LayoutGrid::Clear() {
   for (const auto& obj : objs) {
     if (!obj) continue;

@@ -10,6 +10,8 @@ namespace store {
 
 class LayoutGrid : public engine::Component {
  public:
+  // Empties it and makes room for so many objects.
+  void Init(int num);
   // Destroys what it holds. Grids among that are cleared first.
   virtual void Clear();
   engine::Node& InstantiateObject(const engine::Template& objectTemplate);

@@ -59,6 +59,7 @@ void StorePanel::AddRows(const Template& rowTemplate, const Template& itemTempla
 
 void StorePanel::AddHorizontal(const Template& rowTemplate, const Template& itemTemplate, int num) {
   auto& row = *verticalGrid->InstantiateObject(rowTemplate).Get<HorizontalGrid>();
+  row.Init(num);
   for (int i = 0; i < num; ++i) {
     storePanelItems.emplace_back(row.InstantiateObject(itemTemplate).Get<StorePanelItem>());
   }

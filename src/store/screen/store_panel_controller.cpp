@@ -26,7 +26,8 @@ std::string TitleOf(const StoreItem& item) {
     return "x" + foundation::FormatGeneral(StoreDataWrapper::GetGemStoreItemValue(item));
   }
   if (item.storeItemType == GoldCollection) {
-    return foundation::Tools::ConvertToReadableString(StoreDataWrapper::GetCoinStoreItemValue(item));
+    return foundation::Tools::ConvertToReadableString(
+        StoreDataWrapper::GetCoinStoreItemValue(item));
   }
   return StoreDataWrapper::GetStoreItemNameByID(item.id);
 }
@@ -44,9 +45,7 @@ void StorePanelController::InitUI() {
   const int coinPacks = ListShownItems(GoldCollection);
   const int diamondPacks = ListShownItems(GemCollection);
   storePanel->Init(books, coinPacks, diamondPacks);
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    InitEntry(*storePanel->storePanelItems[i], *items_[i]);
-  }
+  for (std::size_t i = 0; i < items_.size(); ++i) InitEntry(i);
   UpdateUI();
   storePanel->CloseBtn->onClick.Add(this, &StorePanelController::OnClickCloseBtn);
 }
@@ -54,16 +53,19 @@ void StorePanelController::InitUI() {
 int StorePanelController::ListShownItems(StoreItem::StoreItemType type) {
   const std::size_t before = items_.size();
   for (int i = 0; i < StoreDataWrapper::GetStoreItemsNum(); ++i) {
-    const auto& item = StoreDataWrapper::GetStoreItemByID(StoreDataWrapper::GetStoreItemIDByIndex(i));
+    const auto& item =
+        StoreDataWrapper::GetStoreItemByID(StoreDataWrapper::GetStoreItemIDByIndex(i));
     if (item.storeItemType == type && !item.IsHiding()) items_.push_back(&item);
   }
   return static_cast<int>(items_.size() - before);
 }
 
-void StorePanelController::InitEntry(StorePanelItem& entry, const StoreItem& item) {
+void StorePanelController::InitEntry(std::size_t index) {
+  StorePanelItem& entry = *storePanel->storePanelItems[index];
+  const StoreItem& item = *items_[index];
   entry.node().SetName(item.id);
   entry.Icon->sprite = StoreDataWrapper::GetStoreItemIconSpriteByID(item.id);
-  entry.BuyBtn->onClick.Add(this, [&item] { StoreDataWrapper::BuyStoreItemByID(item.id); });
+  entry.BuyBtn->onClick.Add(this, [this, index] { OnClickStoreItemBuy(index); });
   if (item.storeItemType != CardCollection) return;
   entry.magicBookDetail->desc->SetText(StoreDataWrapper::GetStoreItemDescByID(item.id));
   RewardItem::FillSlots(entry.magicBookDetail->rewardItems, item.gameItemList);
@@ -97,6 +99,10 @@ void StorePanelController::OnShow() {
 }
 
 void StorePanelController::OnHide() { storePanel->scrollRect->vertical = false; }
+
+void StorePanelController::OnClickStoreItemBuy(std::size_t index) {
+  StoreDataWrapper::BuyStoreItemByID(items_.at(index)->id);
+}
 
 void StorePanelController::OnClickCloseBtn() {
   Hide();

@@ -11,13 +11,14 @@
 namespace store {
 
 class StorePanel;
-class StorePanelItem;
 
 class StorePanelController : public foundation::PanelControllerBase,
                              public engine::Singleton<StorePanelController> {
  public:
   // Redraws the buy buttons and the free counts.
   void UpdatePrice();
+  // Buys the item of the entry at that place on the screen.
+  void OnClickStoreItemBuy(std::size_t index);
   void OnClickCloseBtn();
 
   void OnLoadingSceneStart() override { RegisterInstance(); }
@@ -33,7 +34,7 @@ class StorePanelController : public foundation::PanelControllerBase,
  private:
   // Answers how many it added.
   int ListShownItems(StoreItem::StoreItemType type);
-  void InitEntry(StorePanelItem& entry, const StoreItem& item);
+  void InitEntry(std::size_t index);
 
   // The item of each entry.
   std::vector<const StoreItem*> items_;

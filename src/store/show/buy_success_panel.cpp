@@ -72,11 +72,19 @@ void BuySuccessPanel::Open(const StoreItem& storeItem) {
   lastBuyStoreItem_ = &storeItem;
   StoreDataWrapper::UseStoreItem(storeItem, true, false);
   if (type == GoldCollection) {
-    PlayCoinAnim(storeItem.id == kSmallCoinPackId ? 0 : 1,
-                 StoreDataWrapper::GetCoinStoreItemValue(storeItem));
+    PlayCoinAnim(storeItem);
   } else {
-    ShowDiamonds(storeItem.id, StoreDataWrapper::GetGemStoreItemValue(storeItem));
+    PlayGemAnim(storeItem);
   }
+}
+
+void BuySuccessPanel::PlayCoinAnim(const StoreItem& item) {
+  if (item.storeItemType != GoldCollection) return;
+  PlayCoinAnim(item.id == kSmallCoinPackId ? 0 : 1, StoreDataWrapper::GetCoinStoreItemValue(item));
+}
+
+void BuySuccessPanel::PlayGemAnim(const StoreItem& item) {
+  ShowDiamonds(item.id, StoreDataWrapper::GetGemStoreItemValue(item));
 }
 
 void BuySuccessPanel::PlayCoinAnim(int index, double coinValue, Callback<> closeEvent) {

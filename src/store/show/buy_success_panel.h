@@ -28,6 +28,9 @@ class BuySuccessPanel : public engine::Component, public engine::Singleton<BuySu
   void PlayGemAnim(int index, double gemValue, engine::Callback<> closeEvent = {});
   // Without `useDefaultCloseEvent` the next tap leaves the overlay open.
   void PlayBookAnim(int index, engine::Callback<> closeEvent, bool useDefaultCloseEvent);
+  // A bought pack of that kind, with its own picture and amount.
+  void PlayCoinAnim(const StoreItem& item);
+  void PlayGemAnim(const StoreItem& item);
   // The book flies off towards the store button.
   void BookMoveAnim(engine::Callback<> callback);
   void Close();

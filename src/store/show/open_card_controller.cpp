@@ -84,18 +84,22 @@ void OpenCardController::Close() {
 }
 
 void OpenCardController::OnSkip() {
-  SkipBtn->SetActive(false);
+  setSkipButton(false);
   isSkip_ = true;
   animator->speed = skipSpeedMultifier;
 }
 
 void OpenCardController::SetFinished(bool finished) {
   isSkip_ = false;
-  SkipBtn->SetActive(!finished);
+  setSkipButton(!finished);
   coverImg->SetActive(!finished);
-  closeBtn->SetActive(finished);
+  SetCloseBtnVisible(finished);
   scrollRect->vertical = finished;
 }
+
+void OpenCardController::SetCloseBtnVisible(bool visible) { closeBtn->SetActive(visible); }
+
+void OpenCardController::setSkipButton(bool visible) { SkipBtn->SetActive(visible); }
 
 // One item
 
@@ -122,8 +126,12 @@ void OpenCardController::OnCardOpen() {
   cardFront->SetActive(true);
   PlayCardFrontPS();
   PlayOpenCard();
-  packageItemPanel->ShowDesc(GetCurPackageItem());
+  ShowCardDesc();
 }
+
+void OpenCardController::ShowCardDesc() { packageItemPanel->ShowDesc(GetCurPackageItem()); }
+
+void OpenCardController::HideCardDesc() { packageItemPanel->HideDesc(); }
 
 void OpenCardController::ShowCardProgressAnimation() {
   const Callback<> done(this, [this] { animator->SetTrigger(kCardFrontToClick); });
@@ -139,8 +147,8 @@ void OpenCardController::MoveCardToList() {
   const PackageItem& item = GetCurPackageItem();
   Node& front = ObjectPool::Instance()->Get(kListCard, *cardUI, cardFront->Position());
   front.SetScale(cardFront->Scale());
-  cardsMoved_.emplace_back(front);
-  packageItemPanel->HideDesc();
+  PushCardMoved(front);
+  HideCardDesc();
   cardFront->SetActive(false);
 
   PackageItemPanel& panel = *front.Get<CardFront>()->packageItemPanel;
@@ -173,11 +181,13 @@ void OpenCardController::NextCard() {
   Node& front = *cardsMoved_.back();
   front.SetParent(getTargetCardPosition(), false);
   front.SetLocalPosition({});
-  if (++curCardNum_ < packageItemList_.size()) return animator->SetTrigger(kCardHasMovedToList);
+  if (++curCardNum_ < packageItemList_.size()) return CardHasMovedToList();
   SetFinished(true);
   animator->speed = 1;
   animator->SetTrigger(kFinish);
 }
+
+void OpenCardController::CardHasMovedToList() { animator->SetTrigger(kCardHasMovedToList); }
 
 void OpenCardController::ClearCardMoved() {
   for (const auto& card : cardsMoved_) ObjectPool::Instance()->Recycle(kListCard, *card);

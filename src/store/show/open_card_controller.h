@@ -54,6 +54,13 @@ class OpenCardController : public engine::Component, public engine::Singleton<Op
   void ShowCardProgressAnimation();
   void MoveCardToList();
 
+  void ShowCardDesc();
+  void HideCardDesc();
+  void SetCloseBtnVisible(bool visible);
+  void setSkipButton(bool visible);
+  // Lets the animator go on to the next item.
+  void CardHasMovedToList();
+
   // For the states' events.
   void ClearClick();
   void ScrollToTop();
@@ -102,6 +109,7 @@ class OpenCardController : public engine::Component, public engine::Singleton<Op
   float Hurried(float seconds) const { return isSkip_ ? seconds / skipSpeedMultifier : seconds; }
   void SetFinished(bool finished);
   engine::Node& getTargetCardPosition();
+  void PushCardMoved(engine::Node& card) { cardsMoved_.emplace_back(card); }
   void ClearCardMoved();
   void NextCard();
 
