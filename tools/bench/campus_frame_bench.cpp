@@ -1,92 +1,139 @@
-// What a frame of the fully grown campus costs at the default zoom, and how long its scene takes to
-// build. The budgets are 40 draw calls, an overdraw of 3 and 150 ms.
-#include <benchmark/benchmark.h>
+// What a frame of the full campus costs at the default zoom, and whether its memory stays flat.
+#include <unistd.h>
 
-#include "app/headless_game.h"
-#include "campus/areas/parking.h"
-#include "campus/areas/shop_base.h"
-#include "campus/areas/train.h"
-#include "engine/draw/draw_list.h"
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include "bench/full_campus.h"
+#include "bench/sdl_target.h"
+#include "campus/students/student_manager.h"
+#include "engine/draw/renderer.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scenes.h"
 #include "foundation/camera/camera_controller.h"
-#include "foundation/startup/game_loader.h"
-#include "playtest/scratch_folder.h"
 
+namespace bench {
 namespace {
 
 using namespace engine;
+using foundation::CameraController;
 
-constexpr int kBedLevel = 60;
-constexpr int kCabins = 5;
-constexpr double kFillingSeconds = 180;
-
-void Reload(app::HeadlessGame& game) {
-  Scenes::Load(foundation::kGameSceneName);
-  game.Step();
-}
-
-app::HeadlessOptions OptionsFor(const playtest::ScratchFolder& scratch, float screenHeight) {
-  app::HeadlessOptions options;
-  options.folder = scratch.Path() / "pellmoor";
-  options.screenSize = {screenHeight * 940 / 1600, screenHeight};
-  options.miscSettings = {{"user_guide_close", true}};
-  return options;
-}
-
-void StartFullyGrown(app::HeadlessGame& game) {
-  game.Start();
-  for (campus::ShopBase* room : campus::ShopBase::ShopList()) {
-    room->status = {room->GetMaxProductLevel(), room->GetMaxEmployeeNum(), 0, true};
-  }
-  campus::Parking::Instance().status.item_1_level = kBedLevel;
-  campus::Train::Instance().status.item_1_level = kCabins;
-  Reload(game);
-}
-
-// Sweeps the camera over the whole campus and reports the worst view.
-void CampusFrame(benchmark::State& state) {
-  const playtest::ScratchFolder scratch;
-  app::HeadlessGame game(OptionsFor(scratch, static_cast<float>(state.range(0))));
-  StartFullyGrown(game);
-  game.Wait(kFillingSeconds);
-
-  const auto camera = foundation::CameraController::Instance();
-  std::vector<Vec2> views;
-  for (float y = camera->moveMinY; y <= camera->GetMaxY(); y += 4) {
-    for (float x = camera->moveMinX; x <= camera->moveMaxX; x += 4) {
-      views.push_back(camera->GetMoveLimitPositon({x, y}));
+// Takes the camera to one view of the campus after another.
+class Sweep {
+ public:
+  Sweep() {
+    constexpr int kStepUnits = 4;
+    const CameraController& camera = *CameraController::Instance();
+    const Rect bounds{{camera.moveMinX, CameraController::moveMinY},
+                      {camera.moveMaxX, camera.GetMaxY()}};
+    for (int y = 0; y <= static_cast<int>(bounds.Height()); y += kStepUnits) {
+      for (int x = 0; x <= static_cast<int>(bounds.Width()); x += kStepUnits) {
+        views_.push_back(camera.GetMoveLimitPositon(
+            bounds.min + Vec2{static_cast<float>(x), static_cast<float>(y)}));
+      }
     }
   }
 
-  DrawList list;
+  void Next() { CameraController::Instance()->node().SetPosition(views_[next_++ % views_.size()]); }
+
+ private:
+  std::vector<Vec2> views_;
+  std::size_t next_ = 0;
+};
+
+// The budgets are 2 ms at the 99th percentile, 40 draw calls and an overdraw of 3.
+void CampusFrame(benchmark::State& state) {
+  FullCampus campus(static_cast<float>(state.range(0)));
+  campus.FillWithStudents();
+  Sweep sweep;
+  std::vector<double> times;
   int drawCalls = 0;
   float overdraw = 0;
-  while (state.KeepRunningBatch(std::ssize(views))) {
-    for (const Vec2 view : views) {
-      camera->node().SetPosition(view);
-      game.app().Draw(list);
-      drawCalls = std::max(drawCalls, list.DrawCalls());
-      overdraw = std::max(overdraw, list.Overdraw());
-    }
+  for ([[maybe_unused]] auto iteration : state) {
+    sweep.Next();
+    const DrawList* list = nullptr;
+    times.push_back(MillisecondsOf([&] { list = &campus.Frame(); }));
+    drawCalls = std::max(drawCalls, list->DrawCalls());
+    overdraw = std::max(overdraw, list->Overdraw());
   }
+  std::ranges::sort(times);
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
   state.counters["most_draw_calls"] = drawCalls;
   state.counters["most_overdraw"] = overdraw;
+  state.counters["students"] =
+      static_cast<double>(campus::StudentManager::Instance()->GetAllStudents().size());
 }
 BENCHMARK(CampusFrame)
     ->ArgName("height")
     ->Arg(960)
     ->Arg(1600)
     ->Arg(2400)
+    ->Iterations(7200)
     ->Unit(benchmark::kMillisecond);
 
-// The whole game scene, panels included, up to the end of its first frame.
-void CampusSceneLoad(benchmark::State& state) {
-  const playtest::ScratchFolder scratch;
-  app::HeadlessGame game(OptionsFor(scratch, 960));
-  StartFullyGrown(game);
-  for (auto _ : state) Reload(game);
+// The baseline hands SDL the same finished triangles again, so it is SDL's share alone.
+void CampusFrameBesideBareSdl(benchmark::State& state) {
+  const SdlTarget target;
+  if (!target.Get()) return state.SkipWithError(SDL_GetError());
+  FullCampus campus;
+  campus.FillWithStudents();
+  Sweep sweep;
+  Renderer renderer(*target.Get());
+  const DrawList* list = nullptr;
+  const auto submit = [&] {
+    renderer.Clear(kBlack);
+    renderer.Draw(*list);
+  };
+  const auto wholeFrame = [&] {
+    sweep.Next();
+    list = &campus.Frame();
+    submit();
+  };
+  target.Compare(state, wholeFrame, submit);
 }
-BENCHMARK(CampusSceneLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(CampusFrameBesideBareSdl)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+double ResidentMegabytes() {
+  long pages = 0;
+  long residentPages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> residentPages;
+  return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// Run it alone: the figures are those of the whole process.
+void MemoryOverEightHoursAndFiftyReloads(benchmark::State& state) {
+  constexpr int kMinutes = 8 * 60;
+  constexpr int kReloads = 50;
+  const SdlTarget target;
+  if (!target.Get()) return state.SkipWithError(SDL_GetError());
+  FullCampus campus;
+  campus.game.options.frameSeconds = 0.1;
+  Sweep sweep;
+  Renderer renderer(*target.Get());
+  const auto playMinutes = [&](int minutes) {
+    for (int i = 0; i < minutes; ++i) {
+      campus.game.Wait(60);
+      sweep.Next();
+      renderer.Clear(kBlack);
+      renderer.Draw(campus.Frame());
+      target.Present();
+    }
+  };
+
+  for ([[maybe_unused]] auto iteration : state) {
+    playMinutes(kMinutes / 2);
+    state.counters["MB_after_4h"] = ResidentMegabytes();
+    playMinutes(kMinutes / 2);
+    state.counters["MB_after_8h"] = ResidentMegabytes();
+    for (int i = 0; i < kReloads; ++i) {
+      campus.Reload();
+      playMinutes(1);
+    }
+    state.counters["MB_after_reloads"] = ResidentMegabytes();
+  }
+}
+BENCHMARK(MemoryOverEightHoursAndFiftyReloads)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
+}  // namespace bench

@@ -1,10 +1,10 @@
 // What the engine adds to a frame: beside SDL alone, and for things that are switched off.
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/sdl_target.h"
 #include "engine/app.h"
 #include "engine/core/random.h"
 #include "engine/draw/draw_list.h"
@@ -24,8 +24,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int kWidth = 564;
-constexpr int kHeight = 960;
 constexpr float kPixelsPerUnit = 60;
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kSprites = 5000;
@@ -142,47 +140,18 @@ class BareLoop {
   std::vector<int> indices_;
 };
 
-// The two take turns, frame by frame, so that a busy machine slows both alike.
 void MovingSpritesBesideBareSdl(benchmark::State& state) {
-  const SdlSubsystem video(SDL_INIT_VIDEO);
-  const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, kWidth, kHeight, 0));
-  const Owned<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateRenderer(window.get(), -1, 0));
-  if (!target) return state.SkipWithError(SDL_GetError());
+  const SdlTarget target;
+  if (!target.Get()) return state.SkipWithError(SDL_GetError());
   Scene scene;
   Scene::AddMovers(Scenes::Root(), kSprites);
-  Renderer renderer(*target);
-  BareLoop bare(*target);
-
-  const auto millisecondsOf = [&](auto frame) {
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    // Reading a pixel back waits until the drawing is really done.
-    Pixel pixel;
-    const SDL_Rect corner{0, 0, 1, 1};
-    SDL_RenderReadPixels(target.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    SDL_RenderPresent(target.get());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-  };
+  Renderer renderer(*target.Get());
+  BareLoop bare(*target.Get());
   const auto engineFrame = [&] {
     renderer.Clear(kBlack);
     renderer.Draw(scene.Frame());
   };
-  millisecondsOf(engineFrame);
-  millisecondsOf([&] { bare.Frame(); });
-
-  double engineTime = 0;
-  double bareTime = 0;
-  for ([[maybe_unused]] auto iteration : state) {
-    engineTime += millisecondsOf(engineFrame);
-    bareTime += millisecondsOf([&] { bare.Frame(); });
-  }
-  state.counters["engine_ms"] = {engineTime, benchmark::Counter::kAvgIterations};
-  state.counters["bare_ms"] = {bareTime, benchmark::Counter::kAvgIterations};
-  state.counters["ratio"] = engineTime / bareTime;
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(target.get(), &info);
-  state.SetLabel(info.name);
+  target.Compare(state, engineFrame, [&] { bare.Frame(); });
 }
 BENCHMARK(MovingSpritesBesideBareSdl)->Iterations(200)->Unit(benchmark::kMillisecond);
 

@@ -3,16 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/headless_game.h"
-#include "campus/areas/portal.h"
-#include "campus/areas/shop_base.h"
-#include "campus/cities/city_chain.h"
-#include "engine/draw/draw_list.h"
+#include "bench/full_campus.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "foundation/hub/game_canvas_manager.h"
-#include "foundation/startup/game_loader.h"
-#include "playtest/scratch_folder.h"
 
 namespace bench {
 namespace {
@@ -21,34 +15,6 @@ using namespace engine;
 using foundation::GameCanvasManager;
 
 constexpr int kRounds = 12;
-
-// The last city with everything built, which gives the panels their longest lists.
-class FullCampus {
- public:
-  FullCampus() {
-    game_.Start();
-    campus::CityChain::SetHasUnlockCityNum(campus::CityChain::MaxCityNum());
-    for (campus::ShopBase* classroom : campus::ShopBase::ShopList()) classroom->Unlock(true);
-    for (campus::Portal* gate : campus::Portal::PortalList()) gate->Unlock(true);
-    Reload();
-  }
-
-  void Frame() {
-    game_.Step();
-    game_.app().Draw(list_);
-  }
-
-  void Reload() {
-    Scenes::Load(foundation::kGameSceneName);
-    Frame();
-  }
-
- private:
-  playtest::ScratchFolder scratch_;
-  app::HeadlessGame game_{
-      {.folder = scratch_.Path() / "pellmoor", .miscSettings = {{"user_guide_close", true}}}};
-  DrawList list_;
-};
 
 void ReloadCampusScene(benchmark::State& state) {
   FullCampus campus;

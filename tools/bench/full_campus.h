@@ -1,0 +1,31 @@
+// The game at its heaviest: the tenth city with everything built and at its top level.
+#pragma once
+
+#include "app/headless_game.h"
+#include "engine/draw/draw_list.h"
+#include "playtest/scratch_folder.h"
+
+namespace bench {
+
+class FullCampus {
+ private:
+  // Before the game, which keeps its files in it.
+  playtest::ScratchFolder scratch_;
+
+ public:
+  explicit FullCampus(float screenHeight = 960);
+
+  // Lets the trains run until the beds are taken.
+  void FillWithStudents();
+  // Update, layout and draw list: all of a frame that is our own work.
+  const engine::DrawList& Frame();
+  // Up to the end of the new scene's first frame.
+  void Reload();
+
+  app::HeadlessGame game;
+
+ private:
+  engine::DrawList list_;
+};
+
+}  // namespace bench
