@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app.h"
 #include "engine/scene/scenes.h"
 #include "engine/world/camera.h"
 #include "foundation/camera/camera_controller.h"
@@ -87,11 +88,18 @@ constexpr GameScene::Builder kBuilders[] = {
     BuildGeneralPopup,
 };
 
+// In world units: a classroom with its towers, between the main screen's side buttons.
+constexpr float kOpeningViewWidth = 12.8f;
+
 foundation::CameraController& AddCamera(Node& root) {
   Node& rig = root.AddChild("MainCamera");
   auto& controller = rig.Add<foundation::CameraController>();
   controller.mainCamera = rig.Add<Camera>();
   controller.mainCamera->background = kSky;
+  const Vec2 screen = ScreenSize();
+  controller.curSize = std::clamp(kOpeningViewWidth / 2 * screen.y / screen.x, controller.curSize,
+                                  controller.maxDampSize);
+  controller.mainCamera->orthographicSize = controller.curSize;
   // Ten notches cover the whole range, each eased over a few frames.
   controller.mouseScaleSpeed = 1;
   controller.wheelLerpSpeed = 0.3f;
