@@ -40,26 +40,19 @@ Template ObjectOf(const char* name) {
 
 Template LoginObject() { return ObjectOf<services::Login>("Login"); }
 
+// The loader waits a tenth of a second before each, so they are few.
 std::vector<Template> StartupObjects() {
   return {
       ObjectOf<services::RemoteSave, foundation::StorageManager>("Storage"),
       scenes::BuildSoundObject,
-
       scenes::BuildDebugObject,
-
       ObjectOf<services::RemoteConfigManager, services::ForceUpdateController,
                services::PlayFabClient::UserData, services::FacebookManager,
                services::MailController, services::RateController>("OnlineServices"),
       ObjectOf<services::FireBaseConfiguration, services::RangerManager, GameReporter,
-               HomeEventAnalytics, ADReadyReport>("Analytics"),
-      ObjectOf<services::GameTimeHelper>("GameTimeHelper"),
-
-      ObjectOf<campus::CityPanel2Controller>("CityPanel2Controller"),
-
-      ObjectOf<store::StorePanelController, store::MagicCardPanelController>("StoreScreens"),
-
-      ObjectOf<rewards::NotificationManager>("NotificationManager"),
-
+               HomeEventAnalytics, ADReadyReport, services::GameTimeHelper>("Analytics"),
+      ObjectOf<campus::CityPanel2Controller, store::StorePanelController,
+               store::MagicCardPanelController, rewards::NotificationManager>("KeptControllers"),
   };
 }
 

@@ -29,7 +29,10 @@ namespace {
 
 using namespace engine;
 
-// The loader runs one of these in each frame. On the same layer, later ones draw over earlier ones.
+// Enough frames for the loader's bar to be seen filling, and no more.
+constexpr std::size_t kBuildersPerFrame = 4;
+
+// On the same layer, later ones draw over earlier ones.
 constexpr GameScene::Builder kBuilders[] = {
     // What every feature leans on.
     BuildMasks,
@@ -112,11 +115,14 @@ foundation::CameraController& AddCamera(Node& root) {
 
 void GameScene::Register(const std::vector<Builder>& extras) {
   std::vector<Template> steps = {BuildFrame};
-  const auto addStep = [&steps](Builder build) {
-    steps.emplace_back([build](Node& root) { build(*root.Get<GameScene>()); });
-  };
-  std::ranges::for_each(kBuilders, addStep);
-  std::ranges::for_each(extras, addStep);
+  std::vector<Builder> builders(std::begin(kBuilders), std::end(kBuilders));
+  builders.insert(builders.end(), extras.begin(), extras.end());
+  for (std::size_t first = 0; first < builders.size(); first += kBuildersPerFrame) {
+    steps.emplace_back([builders, first](Node& root) {
+      const std::size_t end = std::min(first + kBuildersPerFrame, builders.size());
+      for (std::size_t i = first; i < end; ++i) builders[i](*root.Get<GameScene>());
+    });
+  }
   Scenes::Register(foundation::kGameSceneName, std::move(steps));
 }
 

@@ -32,7 +32,7 @@ constexpr float kShareOfDesktopHeight = 8.0f / 9;
 constexpr int kMinWidthPoints = 282;
 constexpr int kMinHeightPoints = 480;
 constexpr float kIconPixels = 128;
-constexpr int kBackgroundWaitMilliseconds = 250;
+constexpr std::chrono::milliseconds kBackgroundWait{100};
 constexpr int kDefaultFrameRate = 60;
 // No frame takes this long: the machine slept, or the process was stopped.
 constexpr double kAbsenceSeconds = 10;
@@ -113,7 +113,8 @@ class Window::Host {
       NoticeAbsence();
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
       if (app_.IsInBackground()) {
-        SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+        // Not SDL_WaitEvent, which polls a thousand times a second while no window is shown.
+        std::this_thread::sleep_for(kBackgroundWait);
         continue;
       }
       FollowWindowSize();
