@@ -3,7 +3,8 @@
 Each top-level <symbol> of a sheet is one sprite: its viewBox is its box and (0, 0) its pivot. A
 file without symbols is a single sprite. On a symbol, data-slice="left top right bottom" marks
 nine-slice borders and data-scale lowers its resolution. <image href="emoji:X"/> places a glyph of
-Noto Color Emoji. A <use> of a symbol that gives no width puts that symbol's pivot at its x and y.
+Noto Color Emoji, in the dark outline of all our art. A <use> of a symbol that gives no width puts
+that symbol's pivot at its x and y.
 """
 
 import base64
@@ -13,7 +14,7 @@ import subprocess
 import xml.etree.ElementTree as ET
 from dataclasses import dataclass
 
-from PIL import Image, ImageChops, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 from packing import pack
 
@@ -21,6 +22,8 @@ SVG = "{http://www.w3.org/2000/svg}"
 XLINK_HREF = "{http://www.w3.org/1999/xlink}href"
 EMOJI_FAMILY = "Noto Color Emoji"
 EMOJI_STRIKE_PX = 109  # The only size the font holds.
+OUTLINE_COLOR = "#33264d"
+OUTLINE_BLUR_PX = 2.4
 # rsvg-convert makes a canvas-sized layer for every translucent shape, so small canvases are faster.
 CANVAS_PX = 640
 
@@ -134,17 +137,30 @@ def _emoji_font():
 def _emoji_url(text):
     # Drawn over black and over white, because PIL darkens the edges on a clear ground.
     def over(ground):
-        picture = Image.new("RGB", (136, 136), ground)
-        ImageDraw.Draw(picture).text((0, 4), text, font=_emoji_font(), embedded_color=True)
+        picture = Image.new("RGB", (140, 140), ground)
+        ImageDraw.Draw(picture).text((2, 6), text, font=_emoji_font(), embedded_color=True)
         return picture
 
     dark, light = over("black"), over("white")
     alpha = ImageChops.invert(ImageChops.subtract(light, dark).convert("L"))
     if not alpha.getbbox():
         raise ValueError(f"{EMOJI_FAMILY} has no picture for '{text}'")
+    glyph = Image.merge("RGBa", (*dark.split(), alpha)).convert("RGBA")
     encoded = io.BytesIO()
-    Image.merge("RGBa", (*dark.split(), alpha)).convert("RGBA").save(encoded, "PNG")
+    _outlined(glyph).save(encoded, "PNG")
     return "data:image/png;base64," + base64.b64encode(encoded.getvalue()).decode()
+
+
+def _outlined(glyph):
+    # A blur made hard again widens the shape evenly and keeps its corners round.
+    spread = glyph.getchannel("A").filter(ImageFilter.GaussianBlur(OUTLINE_BLUR_PX))
+    outline = Image.new("RGBA", glyph.size, OUTLINE_COLOR)
+    outline.putalpha(spread.point(lambda value: max(0, min(255, 12 * value - 150))))
+    # Or the outline would show through bubbles and glass.
+    backing = Image.new("RGBA", glyph.size, "white")
+    backing.putalpha(glyph.getchannel("A").point(lambda value: 255 if value > 24 else 0)
+                     .filter(ImageFilter.MinFilter(3)))
+    return Image.alpha_composite(Image.alpha_composite(outline, backing), glyph)
 
 
 def _draw(sprites, library, inherited, scale):

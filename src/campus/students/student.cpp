@@ -25,6 +25,9 @@ namespace {
 constexpr float kExactBelowOrder = -2;
 // Students off the train gather loosely before the dormitory's queue.
 constexpr float kQueueEntryScatterFactor = 3;
+// Shorter stretches lead through doors and between furniture, where there is no room for lanes.
+constexpr float kLongStretchUnits = 2.8f;
+constexpr float kLaneChangeUnitsPerSecond = 1.2f;
 constexpr int kProgressBarOrder = 10;
 // So far down that a new flyer's first frame looks like a move upwards.
 constexpr Vec2 kFarBelow{0, -1e10f};
@@ -58,6 +61,7 @@ void Student::CheckNode() {
   const bool isLast = movePathNodeIndex_ == count - 1;
   moveTarget_ = point.xy();
   moveTargetSortingOrder_ = static_cast<int>(point.z);
+  isLongStretch_ = Distance(node().Position(), moveTarget_) > kLongStretchUnits;
   if ((isLast && !isMoveFinalRandom_) || point.z < kExactBelowOrder) return;
 
   const bool gathers = isLast && movePathEdge_->end == DomitoryQueue::Instance()->queueEntryPoint;
@@ -167,7 +171,15 @@ void Student::ShowAnger() { angryObject->SetActive(true); }
 
 void Student::Shake() {
   const bool moving = activity_ == Activity::Walk || activity_ == Activity::DirectMove;
-  studentTransform->SetScale({1, StudentManager::Instance()->ShakeScale(moving, randomShakeDelay_)});
+  studentTransform->SetScale(
+      {1, StudentManager::Instance()->ShakeScale(moving, randomShakeDelay_)});
+}
+
+void Student::KeepLane() {
+  const Vec2 wanted = activity_ == Activity::Walk && isLongStretch_ ? lane : Vec2{};
+  if (laneOffset_ == wanted) return;
+  laneOffset_ = MoveTowards(laneOffset_, wanted, kLaneChangeUnitsPerSecond * Time::Delta());
+  studentTransform->SetLocalPosition(laneOffset_);
 }
 
 void Student::clear() {
@@ -199,6 +211,7 @@ void Student::Update() {
     changeFlightSprite(lastFlightDirection_);
   }
   Shake();
+  KeepLane();
 
   const float speed = moveSpeed() * cheatMultify;
   if (activity_ == Activity::DirectMove && StepTowards(node(), moveTarget_, speed)) Complete();

@@ -131,6 +131,8 @@ class Student : public engine::Component {
   // World units per second.
   float _moveSpeed = 2;
   float flightMoveSpeedMultifier = 2;
+  // On long stretches the figure is drawn so far beside its way, so that a crowd fills the road.
+  engine::Vec2 lane;
 
   engine::Handle<BedController> assignBed;
   // No route assigns one.
@@ -152,6 +154,7 @@ class Student : public engine::Component {
   void Complete();
   void ShowAnger();
   void Shake();
+  void KeepLane();
 
   void StepInQueue(engine::Vec2 slot);
   void GoToBed();
@@ -186,6 +189,8 @@ class Student : public engine::Component {
   // Of a walk or a direct move.
   engine::Vec2 moveTarget_;
   int moveTargetSortingOrder_ = 0;
+  bool isLongStretch_ = false;
+  engine::Vec2 laneOffset_;
   bool isMoveFinalRandom_ = true;
   bool randomPathPoint_ = false;
   VertexHandle lastEndPoint_;

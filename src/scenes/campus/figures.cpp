@@ -22,6 +22,10 @@ constexpr int kTownsfolkLooks = 6;
 constexpr float kSlowestStudentSpeed = 2.9f;
 constexpr float kFastestStudentSpeed = 3.7f;
 constexpr float kPedestrianSpeed = 1.1f;
+// Aslant, so that it spreads the students on roads of either direction.
+constexpr Vec2 kOutermostLane{0.42f, 0.3f};
+// Shares of that, dealt out in turn.
+constexpr float kLanes[] = {0, -1, 0.7f, -0.35f, 1, -0.7f, 0.35f};
 
 std::vector<Sprite> Looks(std::string_view stem, int count, std::string_view ending = {}) {
   std::vector<Sprite> sprites;
@@ -32,16 +36,17 @@ std::vector<Sprite> Looks(std::string_view stem, int count, std::string_view end
   return sprites;
 }
 
-void FillStudent(Node& node) {
+void FillStudent(Node& node, std::size_t number) {
   auto& student = node.Add<campus::Student>();
   // An exam takes exactly the time that the panels show.
   student.cheatMultify = 1;
   // Each has a pace of its own, so that a trainload spreads out along the way.
   student._moveSpeed = Random::Range(kSlowestStudentSpeed, kFastestStudentSpeed);
+  student.lane = kOutermostLane * kLanes[number % std::size(kLanes)];
   Node& figure = node.AddChild("Figure");
   student.studentTransform = &figure;
   student.spriteRenderer = &figure.Add<SpriteRenderer>();
-  student.angryObject = &AddSprite(node, "Anger", "effects/anger", {0, 0.9f}, kAirLayer).node();
+  student.angryObject = &AddSprite(figure, "Anger", "effects/anger", {0, 0.9f}, kAirLayer).node();
 
   Node& bar = AddSprite(node, "progressBar", "effects/bar_back", {0, -0.18f}, kAirLayer).node();
   auto& fill = bar.Add<SpriteRenderer>(WorldSprite("effects/bar_fill"), kAirLayer);
@@ -52,7 +57,9 @@ void FillStudent(Node& node) {
 
 void BuildStudents(Node& node) {
   using State = campus::Student::StudentState;
-  node.Add<campus::StudentPool>().studentPrefab = FillStudent;
+  node.Add<campus::StudentPool>().studentPrefab = [made = std::size_t{0}](Node& copy) mutable {
+    FillStudent(copy, made++);
+  };
   auto& manager = node.Add<campus::StudentManager>();
   manager.studentSprites = Looks("student", kWalkingLooks);
   manager.flightStudentUp = Looks("flyer", kFlyingLooks, "_up");

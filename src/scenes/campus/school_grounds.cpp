@@ -130,7 +130,7 @@ void BuildBoostShip(CampusBuild& build) {
   animator.AddTransition("Leaving", "Waiting").AtEnd();
   ship.shipAnimator = &animator;
   landing.Add<campus::ShipUnloadBehaviour>().AttachTo(animator.GetState("Unloading"));
-  build.AddCameraTarget(CameraTarget::ship, landing.Position() + Vec2{-2, 1});
+  build.AddCameraTarget(CameraTarget::ship, landing.Position() + Vec2{-2, 2});
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ void BuildCityTransition(GameScene& scene) {
 
   Node& ornaments = AddNode(panel, "Ornaments");
   overlay.ornaments = ornaments.Add<CanvasGroup>();
+  AddImage(ornaments, "Night", Inset(), {}, kInk);
   AddRays(ornaments, "Rays", AtCenter(1000, 1000, 0, kIslandRise), kLightPlum);
   AddTwinkles(ornaments, "Twinkles", AtCenter(860, 900, 0, kIslandRise));
   Image& wheel = AddIcon(ornaments, "Wheel", AtCenter(100, 100, 0, 560), "cities/map/wheel");

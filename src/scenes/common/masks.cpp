@@ -11,7 +11,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Color kDim = kInk.WithAlpha(0.62f);
 constexpr float kSpinSeconds = 1.4f;
 
 Node& AddCover(GameScene& scene, Layer layer, std::string name, Color color) {

@@ -5,8 +5,12 @@
 #include <string>
 
 #include "engine/fwd.h"
+#include "scenes/kit/theme.h"
 
 namespace scenes {
+
+// What lies over the campus while a panel is open.
+inline constexpr engine::Color kDim = kInk.WithAlpha(0.62f);
 
 class GameScene;
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "rewards/check_in/daily_check_manager.h"
+#include "scenes/common/masks.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/rewards/reward_builders.h"
@@ -37,12 +38,14 @@ std::vector<rewards::DailyCheckItem> Week() {
 
 void AddPrizes(Node& prize, DailyCheckItemController& cell) {
   const auto addCount = [](Node& picture, std::string name) -> Label& {
-    return AddLabel(picture, std::move(name), AtBottomRight(-20, 0, 96, 44), OutlinedText(32).Right());
+    return AddLabel(picture, std::move(name), AtBottomRight(-20, 0, 96, 44),
+                    OutlinedText(32).Right());
   };
   cell.GemObject = AddIcon(prize, "GemObject", Inset(-6), "store/goods/gems_2").node();
   cell.CoinObject = AddIcon(prize, "CoinObject", Inset(-6), "store/goods/coins_small").node();
   cell.CoinTimesText = addCount(*cell.CoinObject, "CoinTimesText");
-  cell.MagicBookObject = AddIcon(prize, "MagicBookObject", Inset(-12), "store/goods/book_big").node();
+  cell.MagicBookObject =
+      AddIcon(prize, "MagicBookObject", Inset(-12), "store/goods/book_big").node();
   cell.MagicBookCountText = addCount(*cell.MagicBookObject, "MagicBookCountText");
   cell.MagicCardObject = AddNode(prize, "MagicCardObject");
   cell.magicCard = AddCardTile(*cell.MagicCardObject);
@@ -55,9 +58,10 @@ DailyCheckItemController& AddCell(Node& body, int index, bool isLast) {
   const int row = index / kColumns;
   const float left = static_cast<float>(index % kColumns) * (kCellWidth + kGap);
   const float top = static_cast<float>(row) * (kCellHeight + kGap);
-  Image& back = AddImage(body, fmt::format("Day{}", index + 1),
-                         isLast ? AcrossTop(top, kLastCellHeight) : At(left, top, kCellWidth, kCellHeight),
-                         "rewards/check_in/later");
+  Image& back =
+      AddImage(body, fmt::format("Day{}", index + 1),
+               isLast ? AcrossTop(top, kLastCellHeight) : At(left, top, kCellWidth, kCellHeight),
+               "rewards/check_in/later");
   Node& node = back.node();
   auto& cell = node.Add<DailyCheckItemController>();
   cell.backImage = back;
@@ -78,15 +82,16 @@ void BuildCheckInPanel(GameScene& scene) {
   Node& root = AddNode(scene.Canvas(Layer::Panels), "DailyCheckManager");
   auto& manager = root.Add<DailyCheckManager>();
   manager.Content = AddPanelNode(root, "Content");
-  // The hub lifts its own mask whenever a modal panel closes.
-  AddShade(*manager.Content).SetAlpha(0.3f);
+  // It opens without the hub's mask, so it dims the campus as deeply by itself.
+  AddShade(*manager.Content).color = kDim;
   const PanelWindow window = AddWindow(*manager.Content, 1246, {.titleKey = "sign_in_title"});
   manager.CloseBtn = window.close;
 
   manager.DailyCheckList = Week();
   const int days = static_cast<int>(manager.DailyCheckList.size());
   for (int index = 0; index < days; ++index) {
-    manager.dailyCheckItemControllerList.emplace_back(AddCell(window.body, index, index == days - 1));
+    manager.dailyCheckItemControllerList.emplace_back(
+        AddCell(window.body, index, index == days - 1));
   }
   manager.CheckedSprite = Sprite("rewards/check_in/checked");
   manager.ToCheckSprite = Sprite("rewards/check_in/today");
@@ -96,7 +101,8 @@ void BuildCheckInPanel(GameScene& scene) {
 
   const Box foot = AcrossBottom(4, 116);
   manager.btnArea = AddNode(window.body, "btnArea", foot);
-  manager.ReceiveBtn = AddButton(*manager.btnArea, "ReceiveBtn", AtLeft(0, 320, 116), Hue::Green, "sign_in_btn");
+  manager.ReceiveBtn =
+      AddButton(*manager.btnArea, "ReceiveBtn", AtLeft(0, 320, 116), Hue::Green, "sign_in_btn");
   const TextButton ad = AddAdButton(*manager.btnArea, "doubleAdBtn", AtRight(0, 428, 116));
   manager.doubleAdBtn = ad;
   manager.DoubleAdText = ad.label;
@@ -104,7 +110,8 @@ void BuildCheckInPanel(GameScene& scene) {
 
   manager.tomorowArea = AddRow(window.body, "tomorowArea", foot);
   AddIcon(*manager.tomorowArea, "Icon", AtLeft(20, 80, 80), "ui/icons/calendar");
-  AddCaption(*manager.tomorowArea, "ComeBack", Inset(116, 8, 20, 8), InkText(30).Wrapped(), "sign_in_come_back");
+  AddCaption(*manager.tomorowArea, "ComeBack", Inset(116, 8, 20, 8), InkText(30).Wrapped(),
+             "sign_in_come_back");
 }
 
 }  // namespace scenes

@@ -31,7 +31,8 @@ void BuildGoal(QuestPanel& view) {
 
   Node& goal = AddRow(window.body, "Goal", AcrossTop(0, 280));
   AddFramedIcon(goal, "Icon", At(24, 24, 150, 150), "ui/icons/quest");
-  view.QuestName = AddCaption(goal, "QuestName", At(198, 22, 550, 40), NoteText(26).Left(), "quest_goal");
+  view.QuestName =
+      AddCaption(goal, "QuestName", At(198, 22, 550, 40), NoteText(26).Left(), "quest_goal");
   view.QuestDesc = AddLabel(goal, "QuestDesc", At(198, 62, 550, 116), InkText(38).Left().Wrapped());
   view.scrollbar = AddBar(goal, "scrollbar", AcrossBottom(26, 52, 24), Hue::Green);
   view.progress = AddLabel(view.scrollbar->node(), "progress", Inset(), OutlinedText(30));
@@ -39,7 +40,8 @@ void BuildGoal(QuestPanel& view) {
   Node& reward = AddRow(window.body, "Reward", AtBottomLeft(0, 4, 400, 128), kLilac);
   view.RewardIcon = AddIcon(reward, "RewardIcon", AtLeft(22, 92, 92), "ui/icons/gem");
   AddCaption(reward, "Caption", At(130, 14, 250, 36), NoteText(26).Left(), "quest_reward");
-  view.Diamond = AddLabel(reward, "Diamond", At(130, 48, 250, 64), InkText(48).Left().Colored(kPlum));
+  view.Diamond =
+      AddLabel(reward, "Diamond", At(130, 48, 250, 64), InkText(48).Left().Colored(kPlum));
   view.coinSprite = Sprite("ui/icons/coin");
   view.diamondSprite = Sprite("ui/icons/gem");
 
@@ -50,19 +52,21 @@ void BuildGoal(QuestPanel& view) {
   view.BtnTitle = award.price;
   view.BtnTitle->node().SetName("BtnTitle");
   view.BtnTitle->style.size = 42;
-  view.DebugNextQuest =
-      AddIconButton(window.frame, "DebugNextQuest", At(-8, -32, 88, 88), "ui/icons/arrow_right", Hue::Grey);
+  view.DebugNextQuest = AddIconButton(window.frame, "DebugNextQuest", At(-8, -32, 88, 88),
+                                      "ui/icons/arrow_right", Hue::Grey);
 }
 
 void BuildAdvice(QuestPanel& view) {
-  Node& frame = AddImage(view.node(), "Part2", AtCenter(kWindowWidth, 420, 0, 296), "ui/frames/window").node();
+  Node& frame =
+      AddImage(view.node(), "Part2", AtCenter(kWindowWidth, 420, 0, 296), "ui/frames/window")
+          .node();
   view.Part2 = frame;
   Node& body = AddNode(frame, "Body", Inset(34, 34, 34, 48));
   view.QuestDescImg = AddShowcase(body, AtLeft(0, 310, 338), kLightPlum, kGuidePictures[0]);
   PutInBox(view.QuestDescImg->node(), AtCenter(250, 250));
   for (const char* picture : kGuidePictures) view.QuestDescImgs.emplace_back(picture);
-  view.QuestDesc2 =
-      AddLabel(body, "QuestDesc2", Inset(334, 0, 0, 124), NoteText(29).Colored(kInk).Left().Wrapped());
+  view.QuestDesc2 = AddLabel(body, "QuestDesc2", Inset(334, 0, 0, 124),
+                             NoteText(29).Colored(kInk).Left().Wrapped());
   const TextButton go = AddButton(body, "GoBtn", AtBottomRight(0, 0, 438, 108), Hue::Blue);
   view.GoBtn = go;
   view.GoBtnTitle = go.label;
@@ -74,8 +78,9 @@ void BuildTracker(GameScene& scene) {
   view.Btn = AddTapArea(card, "Btn", Inset(0, 0, 116, 0));
   Image& glow = AddImage(card, "Glow", Inset(-6), "ui/frames/round", kGold);
   glow.raycastTarget = false;
-  AddImage(card, "Back", Inset(), "ui/frames/round", kInk.WithAlpha(0.9f)).raycastTarget = false;
-  view.Content = AddLabel(card, "Content", At(20, 6, 380, 60), InkText(25).Colored(kCream).Left().Wrapped());
+  AddImage(card, "Back", Inset(), "ui/frames/round", kInk).raycastTarget = false;
+  view.Content =
+      AddLabel(card, "Content", At(20, 6, 380, 60), InkText(25).Colored(kCream).Left().Wrapped());
   view.Content->style.lineSpacing = 0.85f;
   view.Status = AddLabel(card, "Status", At(20, 64, 380, 34), InkText(27).Left());
   view.yellow = kGold;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foundation/hub/game_canvas_manager.h"
 #include "foundation/widgets/sprite_text.h"
 #include "foundation/widgets/ui_effect.h"
@@ -12,6 +14,21 @@ using namespace engine;
 using screens::PortalPanel;
 
 namespace {
+
+constexpr float kTallestWindow = 1212;
+constexpr float kListTop = kBelowIntro + kTileHeight + 10;
+// What the window needs besides its list.
+constexpr float kAroundList = kListTop + 124;
+
+// On the list's content. The window grows with the gates, and the list scrolls once it is tallest.
+struct FitWindowToList : Component {
+  void LateUpdate() override {
+    const Vec2 size{kWindowWidth, std::min(kTallestWindow, kAroundList + node().Size().y)};
+    if (window->Size() != size) window->SetSize(size);
+  }
+
+  Handle<Node> window;
+};
 
 void FillUpgradeRow(Node& node) {
   node.SetSize({kBodyWidth, 204});
@@ -61,7 +78,7 @@ void BuildGatePanel(GameScene& scene) {
   scene.controllers->Add<screens::PortalPanelController>().portalPanel = view;
   scene.hub->AddView(view);
   const PanelWindow window =
-      AddWindow(view.node(), 1100, {.titleName = "PanelTitle", .closeName = "ClostBtn"});
+      AddWindow(view.node(), kTallestWindow, {.titleName = "PanelTitle", .closeName = "ClostBtn"});
   view.PanelTitle = window.title;
   view.ClostBtn = window.close;
 
@@ -75,8 +92,8 @@ void BuildGatePanel(GameScene& scene) {
   view.Speed = speed.caption;
   view.SpeedValue = speed.value;
 
-  const ScrollList list =
-      AddScrollArea(window.body, "scrollRect", Inset(0, kBelowIntro + kTileHeight + 10, 0, 0));
+  const ScrollList list = AddScrollArea(window.body, "scrollRect", Inset(0, kListTop, 0, 0));
+  list.content.Add<FitWindowToList>().window = window.frame;
   view.scrollRect = list.view;
   view.content = list.content;
   view.Gap = 14;

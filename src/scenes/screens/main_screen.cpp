@@ -36,7 +36,7 @@ struct Counter {
 
 Counter AddCounter(Node& banner, const std::string& name, float left, float width,
                    std::string_view icon, std::string buttonName) {
-  Node& pill = AddPill(banner, name + "Counter", At(left, 26, width, 68), kInk.WithAlpha(0.94f));
+  Node& pill = AddPill(banner, name + "Counter", At(left, 26, width, 68), kInk);
   Node& picture = AddIcon(pill, name + "Icon", AtLeft(-12, 82, 82), icon).node();
   Label& amount = AddLabel(pill, name, Inset(72, 0, 70, 0), InkText(36).Colored(kCream));
   // The face is small, so the area that takes the tap reaches beyond it.
@@ -58,7 +58,7 @@ void BuildBanner(GameScene& scene, MainPanel& view) {
   banner.Diamond = diamonds.amount;
   banner.AddDiamond = diamonds.add;
   // Unlike the counters it stays under the panels, whose ribbons reach up to it.
-  Node& income = AddPill(view.node(), "IncomePill", At(84, 98, 248, 42), kInk.WithAlpha(0.85f));
+  Node& income = AddPill(view.node(), "IncomePill", At(84, 98, 248, 42), kInk);
   banner.Income = AddLabel(income, "Income", Inset(14, 0, 14, 0), InkText(25).Colored(kMint));
 
   scene.hub->coinAnimation->target = money.icon;
