@@ -43,6 +43,15 @@ foreach(variant 0 1)
   set_tests_properties(balance.variant${variant} PROPERTIES TIMEOUT 900)
 endforeach()
 
+file(GLOB translations CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/translations/*.json)
+foreach(translation ${translations})
+  get_filename_component(language ${translation} NAME_WE)
+  add_test(NAME tour.${language}
+    COMMAND playtest ${PROJECT_SOURCE_DIR}/tests/play/parts/tour.play --lang ${language}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  set_tests_properties(tour.${language} PROPERTIES TIMEOUT 900)
+endforeach()
+
 pellmoor_sources(sources tools/bench)
 add_executable(bench ${sources})
 target_link_libraries(bench PRIVATE playtest_runner PkgConfig::SDL benchmark::benchmark_main)
