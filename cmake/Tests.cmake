@@ -27,6 +27,8 @@ pellmoor_tests(platform platform PkgConfig::SQLITE)
 foreach(folder foundation services campus store rewards screens scenes app devtools)
   pellmoor_tests(${folder} test_support)
 endforeach()
+set_source_files_properties(tests/app/translations_test.cpp PROPERTIES
+  COMPILE_DEFINITIONS PELLMOOR_SOURCES="${PROJECT_SOURCE_DIR}/src")
 
 file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/*.play)
 foreach(script ${scripts})
