@@ -32,7 +32,7 @@ constexpr float kShareOfDesktopHeight = 8.0f / 9;
 constexpr int kMinWidthPoints = 282;
 constexpr int kMinHeightPoints = 480;
 constexpr float kIconPixels = 128;
-constexpr std::chrono::milliseconds kBackgroundWait{100};
+constexpr std::chrono::milliseconds kBackgroundWait{200};
 constexpr int kDefaultFrameRate = 60;
 // No frame takes this long: the machine slept, or the process was stopped.
 constexpr double kAbsenceSeconds = 10;
