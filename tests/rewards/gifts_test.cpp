@@ -159,13 +159,17 @@ TEST_F(WishTest, AFullPileWaitsAndShowsInTheCampus) {
           events 0 wish_ad_receive_click)x");
 }
 
-TEST_F(WishTest, APaymentThatWasCutShortKeepsWhatItPaidAndIsNotRepeated) {
+TEST_F(WishTest, APaymentThatWasCutShortPaysTheRestOnceAtTheNextStart) {
   Fill(6);
   Receive();
   TapThrough(1);
   game.Restart();
+  game.Restart();
   EXPECT_EQ(GiftLoadData::Instance().HasWatchADNum(), 0);
   ExpectMinutesOfIncome(Wallet::Money(), 360);
+  EXPECT_EQ(Wallet::Diamond(), 270);
+  EXPECT_EQ(StoreDataWrapper::GetStoreItemFreeNum(store::kSmallBookId), 1);
+  EXPECT_EQ(StoreDataWrapper::GetStoreItemFreeNum(store::kBigBookId), 1);
 }
 
 class CompensationTest : public RewardsFixture {

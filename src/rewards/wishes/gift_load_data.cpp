@@ -22,10 +22,6 @@ constexpr char kReceivedKey[] = "GiftLoadHasReceiveNum";
 
 }  // namespace
 
-GiftLoadData::GiftLoadData() {
-  if (HasBeginReceive()) ClearWatchADNum();
-}
-
 GiftLoadData& GiftLoadData::Instance() { return engine::State<GiftLoadData>(); }
 
 void GiftLoadData::ResetSavedValues() {

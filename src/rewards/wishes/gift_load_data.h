@@ -29,9 +29,6 @@ inline constexpr int kWishGiftCount = kWishGifts.size();
 
 class GiftLoadData {
  public:
-  // Empties a pile whose payment an earlier run left unfinished.
-  GiftLoadData();
-
   static GiftLoadData& Instance();
   // After a cloud download.
   static void ResetSavedValues();
@@ -44,6 +41,7 @@ class GiftLoadData {
   // Whether a payment has begun and not yet ended.
   bool HasBeginReceive();
   void SetHasBeginReceive(bool begun);
+  // How many kinds of gift that payment has handed over, in the order of WishGift::Kind.
   static int HasReceiveNum();
   static void SetHasReceiveNum(int count);
 

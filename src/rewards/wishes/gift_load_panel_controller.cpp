@@ -38,6 +38,39 @@ constexpr int kBigBookPicture = 1;
 
 GiftLoadData& Pile() { return GiftLoadData::Instance(); }
 
+double EarnedMoney() {
+  return ShopBase::GetTotalShopsPerMinProfit() * Pile().Earned(Kind::IncomeMinutes);
+}
+
+// Hands over the earned gifts of one kind, unless this payment has done so already.
+void Pay(Kind kind) {
+  const int place = static_cast<int>(kind);
+  if (GiftLoadData::HasReceiveNum() > place || Pile().Earned(kind) == 0) return;
+  GiftLoadData::SetHasReceiveNum(place + 1);
+  switch (kind) {
+    case Kind::IncomeMinutes:
+      Wallet::AddMoney(EarnedMoney(), true);
+      break;
+    case Kind::Diamonds:
+      Wallet::AddDiamond(Pile().Earned(kind), true);
+      break;
+    case Kind::SmallBook:
+      store::StoreDataWrapper::IncreaseSmallMagicBookFreeNum();
+      break;
+    case Kind::BigBook:
+      store::StoreDataWrapper::IncreaseBigMagicBookFreeNum();
+      break;
+  }
+}
+
+// A payment's show ends with its scene; what it had not come to yet is paid without one.
+void FinishInterruptedPayment() {
+  if (!Pile().HasBeginReceive()) return;
+  for (const Kind kind : {Kind::IncomeMinutes, Kind::Diamonds, Kind::SmallBook, Kind::BigBook})
+    Pay(kind);
+  Pile().ClearWatchADNum();
+}
+
 // "i" is the number of the ad that the step is about.
 void Describe(AdStep step, services::AnalyticsEvent& event) {
   if (step == AdStep::BtnClick || step == AdStep::Open)
@@ -57,8 +90,7 @@ GiftLoadPanelController::GiftLoadPanelController()
 }
 
 void GiftLoadPanelController::Start() {
-  // A payment ends with its scene, and would block the pile for the rest of the run.
-  if (Pile().HasBeginReceive()) Pile().ClearWatchADNum();
+  FinishInterruptedPayment();
   InitUI();
   HideWithoutAnim();
 }
@@ -152,23 +184,21 @@ void GiftLoadPanelController::OnClickReceiveGiftBtn() {
 }
 
 void GiftLoadPanelController::AddGift1() {
-  const int minutes = Pile().Earned(Kind::IncomeMinutes);
-  if (minutes == 0) return EndPayment();
-  const double money = ShopBase::GetTotalShopsPerMinProfit() * minutes;
-  const Callback<> onLanded(this, [this, money] {
-    Wallet::AddMoney(money, true);
+  if (Pile().Earned(Kind::IncomeMinutes) == 0) return EndPayment();
+  const Callback<> onLanded(this, [this] {
+    Pay(Kind::IncomeMinutes);
     AddGift2();
   });
   BuySuccessPanel::Instance()->PlayCoinAnim(
-      kCoinPicture, money,
+      kCoinPicture, EarnedMoney(),
       {this, [onLanded] { GameCanvasManager::Instance()->PlayCoinAddAnim(onLanded); }});
 }
 
 void GiftLoadPanelController::AddGift2() {
   const int diamonds = Pile().Earned(Kind::Diamonds);
   if (diamonds == 0) return EndPayment();
-  const Callback<> onLanded(this, [this, diamonds] {
-    Wallet::AddDiamond(diamonds, true);
+  const Callback<> onLanded(this, [this] {
+    Pay(Kind::Diamonds);
     foundation::UIEffect::PlayById("Diamond");
     AddGift3();
   });
@@ -179,13 +209,13 @@ void GiftLoadPanelController::AddGift2() {
 
 void GiftLoadPanelController::AddGift3() {
   if (Pile().Earned(Kind::SmallBook) == 0) return EndPayment();
-  store::StoreDataWrapper::IncreaseSmallMagicBookFreeNum();
+  Pay(Kind::SmallBook);
   PresentBook(kSmallBookPicture, {this, &GiftLoadPanelController::AddGift6});
 }
 
 void GiftLoadPanelController::AddGift6() {
   if (Pile().Earned(Kind::BigBook) > 0) {
-    store::StoreDataWrapper::IncreaseBigMagicBookFreeNum();
+    Pay(Kind::BigBook);
     PresentBook(kBigBookPicture, {});
   }
   EndPayment();
