@@ -1,8 +1,11 @@
 // Lets the bot play the real game and says whether the pacing meets its targets.
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
