@@ -97,6 +97,10 @@ void AddTitle(Node& screen) {
 void AddProgress(Node& screen, foundation::GameLoader& loader) {
   loader.Loading = AddLabel(screen, "Loading", AtBottom(176, 820, 60), OutlinedText(38));
   loader.progressBar = AddBar(screen, "ProgressBar", AtBottom(108, 680, 56), Hue::Gold);
+  // The bar measures only the last step. Until then a light runs to and fro under its fill.
+  Node& runner = AddPill(loader.progressBar->node(), "Runner", AtLeft(8, 150, 40), kGold);
+  runner.SetSiblingIndex(0);
+  Sway(runner, {514, 0}, 0.9f);
   loader.progress = AddLabel(loader.progressBar->node(), "Progress", Inset(), OutlinedText(30));
   for (const float x : {-52.0f, 0.0f, 52.0f}) {
     loader.LoadingPoints.emplace_back(

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "rewards/check_in/daily_check_manager.h"
-#include "scenes/common/masks.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/rewards/reward_builders.h"
@@ -82,8 +81,8 @@ void BuildCheckInPanel(GameScene& scene) {
   Node& root = AddNode(scene.Canvas(Layer::Panels), "DailyCheckManager");
   auto& manager = root.Add<DailyCheckManager>();
   manager.Content = AddPanelNode(root, "Content");
-  // It opens without the hub's mask, so it dims the campus as deeply by itself.
-  AddShade(*manager.Content).color = kDim;
+  // The hub lifts its own mask whenever a modal panel closes.
+  AddShade(*manager.Content).SetAlpha(0.3f);
   const PanelWindow window = AddWindow(*manager.Content, 1246, {.titleKey = "sign_in_title"});
   manager.CloseBtn = window.close;
 

@@ -7,6 +7,7 @@
 #include "rewards/compensation/upgrade_manager.h"
 #include "rewards/notifications/register_notification_controller.h"
 #include "rewards/offline/offline_panel_controller.h"
+#include "scenes/common/masks.h"
 #include "scenes/game_scene.h"
 #include "scenes/rewards/reward_builders.h"
 #include "scenes/rewards/showcase.h"
@@ -22,7 +23,8 @@ constexpr float kHourglassSeconds = 1.4f;
 TextLook MessageText() { return NoteText(30).Colored(kInk).Wrapped(); }
 
 Node& AddHourglass(Node& button) {
-  Node& disc = AddImage(button, "ADLoadingObj", AtTopRight(-12, -22, 68, 68), "ui/frames/disc", kInk).node();
+  Node& disc =
+      AddImage(button, "ADLoadingObj", AtTopRight(-12, -22, 68, 68), "ui/frames/disc", kInk).node();
   Node& glass = AddIcon(disc, "Hourglass", Inset(10), "ui/icons/hourglass").node();
   disc.Add<Animator>().AddState("Turning", kHourglassSeconds).Loop().Pose([&glass](float t) {
     glass.SetRotation(-360 * t);
@@ -37,7 +39,8 @@ void BuildOfflinePanel(GameScene& scene) {
   auto& view = AddPanel<rewards::OfflineView>(scene.Canvas(Layer::Panels), "OfflineView");
   // It may open over another panel.
   AddShade(view.node()).SetAlpha(0.3f);
-  const PanelWindow window = AddWindow(view.node(), 930, {.closeName = "CornerBtn", .closable = false});
+  const PanelWindow window =
+      AddWindow(view.node(), 930, {.closeName = "CornerBtn", .closable = false});
   view.Title = window.title;
   AddShowcase(window.body, AcrossTop(0, 360), kNight, "rewards/pictures/night");
   view.Desc = AddLabel(window.body, "Desc", AcrossTop(372, 100, 20), MessageText());
@@ -46,7 +49,8 @@ void BuildOfflinePanel(GameScene& scene) {
   view.HasLeftTime = AddLabel(away, "HasLeftTime", Inset(70, 0, 24, 0), InkText(32).Colored(kPlum));
   view.Coin = AddPriceTag(window.body, "Coin", AtTop(562, 420, 90));
 
-  view.CloseBtn = AddButton(window.body, "CloseBtn", AtBottomLeft(0, 4, 320, 116), Hue::Green, "offline_collect");
+  view.CloseBtn = AddButton(window.body, "CloseBtn", AtBottomLeft(0, 4, 320, 116), Hue::Green,
+                            "offline_collect");
   const TextButton ad = AddAdButton(window.body, "ADBtn", AtBottomRight(0, 4, 428, 116));
   view.ADBtn = ad;
   view.ADBtnTitle = ad.label;
@@ -62,16 +66,19 @@ void BuildCompensationPanel(GameScene& scene) {
   auto& manager = root.Add<rewards::UpgradeManager>();
   manager.bg = AddNode(root, "bg");
   manager.panelBg = AddShade(*manager.bg);
+  manager.panelBg->color = kDim;
   const PanelWindow window = AddWindow(*manager.bg, 900, {.closable = false});
   manager.titleTrans = window.title.node().GetOrAdd<foundation::TranslateTextUtil>();
   AddShowcase(window.body, AcrossTop(0, 330), kSky, "rewards/pictures/letter");
   Label& desc = AddLabel(window.body, "Desc", AcrossTop(342, 180, 20), MessageText());
   manager.descTrans = desc.node().Add<foundation::TranslateTextUtil>();
-  manager.diamondText = AddPriceTag(window.body, "diamondText", AtTop(534, 400, 84), "ui/icons/gem");
+  manager.diamondText =
+      AddPriceTag(window.body, "diamondText", AtTop(534, 400, 84), "ui/icons/gem");
   manager.diamondImg = manager.diamondText->node().Parent()->Find("Icon")->Get<Image>();
   manager.diamondSprite = Sprite("ui/icons/gem");
   manager.coinSprite = Sprite("ui/icons/coin");
-  manager.ReceiveBtn = AddButton(window.body, "ReceiveBtn", AtBottom(4, 400, 116), Hue::Green, "compensation_btn");
+  manager.ReceiveBtn =
+      AddButton(window.body, "ReceiveBtn", AtBottom(4, 400, 116), Hue::Green, "compensation_btn");
 }
 
 void BuildNoAdDialog(GameScene& scene) {
@@ -80,7 +87,9 @@ void BuildNoAdDialog(GameScene& scene) {
   const PanelWindow window =
       AddWindow(view.node(), 720, {.titleName = "PanelTitle", .closable = false, .width = 720});
   view.PanelTitle = window.title;
-  AddPulse(AddIcon(window.body, "Picture", AtTop(6, 280, 280, 22), "rewards/pictures/dozing_ball").node(), 0.02f);
+  AddPulse(AddIcon(window.body, "Picture", AtTop(6, 280, 280, 22), "rewards/pictures/dozing_ball")
+               .node(),
+           0.02f);
   view.Desc = AddLabel(window.body, "Desc", AcrossTop(296, 164, 16), MessageText());
   const TextButton ok = AddButton(window.body, "Btn", AtBottom(4, 340, 112), Hue::Blue);
   view.Btn = ok;

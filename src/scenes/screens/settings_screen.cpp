@@ -88,7 +88,8 @@ void BuildMainArea(NewSettingPanel& view, Node& body) {
   const Entry page = addEntry("Facebook", "ui/icons/friends", &NewSettingPanel::OnClickFacebookBtn);
   view.FacebookText = page.caption;
   view.FacebookBtnText = page.buttonText;
-  const Entry feedback = addEntry("Feedback", "ui/icons/chat", &NewSettingPanel::OnClickFeedbackBtn);
+  const Entry feedback =
+      addEntry("Feedback", "ui/icons/chat", &NewSettingPanel::OnClickFeedbackBtn);
   view.FeedbackText = feedback.caption;
   view.FeedbackBtnText = feedback.buttonText;
   const Entry mail = addEntry("Custom", "ui/icons/mail", &NewSettingPanel::OnClickContactBtn);
@@ -140,12 +141,14 @@ void BuildSyncArea(NewSettingPanel& view, Node& body) {
     AddFramedIcon(row, "Arrow", AtLeft(18, 110, 110), arrow, kLightPlum);
     AddCaption(row, "Desc", Inset(146, 10, kControlWidth + 34, 10), NoteText(28).Left().Wrapped(),
                key + "_des");
-    Button& button = AddButton(row, std::move(name), AtRight(18, kControlWidth, 110), hue, key).button;
+    Button& button =
+        AddButton(row, std::move(name), AtRight(18, kControlWidth, 110), hue, key).button;
     button.onClick.Add(&view, action);
     return button;
   };
-  view.saveSyncSaveButton = addTransfer("saveSyncSaveButton", 230, "setting_sync_save",
-                                        "ui/icons/arrow_up", Hue::Green, &NewSettingPanel::UploadSave);
+  view.saveSyncSaveButton =
+      addTransfer("saveSyncSaveButton", 230, "setting_sync_save", "ui/icons/arrow_up", Hue::Green,
+                  &NewSettingPanel::UploadSave);
   view.saveSyncLoadButton =
       addTransfer("saveSyncLoadButton", 0, "setting_sync_load", "ui/icons/arrow_down", Hue::Blue,
                   &NewSettingPanel::DonwloadSave);
@@ -158,7 +161,7 @@ void BuildSettingsScreen(GameScene& scene) {
   Node& panel = view.node();
   view.canvas = panel.Get<Canvas>();
   view.mail = panel.Add<services::MailController>();
-  AddShade(panel);
+  AddShade(panel).color = kDim;
   const PanelWindow window = AddWindow(panel, 1184, {.titleKey = "setting_title"});
   view.titleText = window.title.node().Get<foundation::TranslateTextUtil>();
   window.close.onClick.Add(&view, &NewSettingPanel::OnClickCloseBtn);
