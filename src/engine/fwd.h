@@ -28,7 +28,7 @@ class VisibilityNotifier;
 class WorldCanvas;
 class WorldRenderer;
 
-// Fills a fresh node: what an editor would keep as a reusable object.
+// Fills a fresh node: the recipe of an object that is made many times.
 using Template = std::function<void(Node&)>;
 
 }  // namespace engine

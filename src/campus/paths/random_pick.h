@@ -1,3 +1,4 @@
+// A draw among those entries of a list that pass a test, such as the seats that are free.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The curves along which a tween or an animator gets from its start to its end.
 #pragma once
 
 namespace engine {

@@ -25,7 +25,7 @@ class Callback {
   Callback(Owner* owner, F function) : owner_(static_cast<const Object*>(owner)->life()) {
     if constexpr (std::is_member_function_pointer_v<F> || std::is_pointer_v<F>) {
       static_assert(sizeof(F) <= sizeof(identity_));
-      std::memcpy(identity_.data(), &function, sizeof(F));
+      std::memcpy(identity_.data(), static_cast<const void*>(&function), sizeof(F));
     }
     if constexpr (std::is_member_function_pointer_v<F>) {
       function_ = [owner, function](Args... args) { (owner->*function)(args...); };
@@ -115,6 +115,7 @@ class Event {
   using List = std::vector<Handler>;
 
   // By value: the copy keeps the list alive should a handler replace it or destroy the event.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   static void Call(std::shared_ptr<List> list, Args... args) {
     if (!list) return;
     for (const Handler& handler : *list) handler(args...);

@@ -19,6 +19,14 @@
 
 namespace engine {
 
+// An override that is not public cannot be named here, and so counts as an override too.
+template <class T>
+concept InheritsFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+
 class Node final : public Object {
  public:
   ~Node() override;
@@ -67,141 +75,135 @@ class Node final : public Object {
   template <class T, class... Args>
   T& Add(Args&&... args) {
     T* component = new T(std::forward<Args>(args)...);
-    // An override that is not public cannot be named here, and so counts as an override too.
-    using Inherited = void (Component::*)();
     Attach(std::unique_ptr<Component>(component),
-           {!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>;
+           {!InheritsFixedUpdate<T>, !InheritsUpdate<T>, !InheritsLateUpdate<T>});
+    return *component;
   }
-  , !requires { requires std::is_same_v<decltype(&T::Update), Inherited>; }
-  , !requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; }});
-return *component;
-}  // namespace engine
 
-template <class T>
-T* Get() const {
-  for (const auto& component : components_) {
-    if (auto* found = dynamic_cast<T*>(component.get())) return found;
+  template <class T>
+  T* Get() const {
+    for (const auto& component : components_) {
+      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
   }
-  return nullptr;
-}
-template <class T>
-T& GetOrAdd() {
-  T* found = Get<T>();
-  return found ? *found : Add<T>();
-}
-// The three searches start with this node and include inactive ones.
-template <class T>
-T* GetInParent() const {
-  T* found = Get<T>();
-  return found || !parent_ ? found : parent_->GetInParent<T>();
-}
-template <class T>
-T* GetInChildren() const {
-  T* found = Get<T>();
-  for (auto child = children_.begin(); !found && child != children_.end(); ++child) {
-    found = (*child)->GetInChildren<T>();
+  template <class T>
+  T& GetOrAdd() {
+    T* found = Get<T>();
+    return found ? *found : Add<T>();
   }
-  return found;
-}
-template <class T>
-std::vector<T*> GetAllInChildren() const {
-  std::vector<T*> all;
-  ForEachComponent([&all](Component& component) {
-    if (auto* found = dynamic_cast<T*>(&component)) all.push_back(found);
-  });
-  return all;
-}
-const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // The three searches start with this node and include inactive ones.
+  template <class T>
+  T* GetInParent() const {
+    T* found = Get<T>();
+    return found || !parent_ ? found : parent_->GetInParent<T>();
+  }
+  template <class T>
+  T* GetInChildren() const {
+    T* found = Get<T>();
+    for (auto child = children_.begin(); !found && child != children_.end(); ++child) {
+      found = (*child)->GetInChildren<T>();
+    }
+    return found;
+  }
+  template <class T>
+  std::vector<T*> GetAllInChildren() const {
+    std::vector<T*> all;
+    ForEachComponent([&all](Component& component) {
+      if (auto* found = dynamic_cast<T*>(&component)) all.push_back(found);
+    });
+    return all;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-// Calls OnMessage of this node's components; none has to care.
-void SendMessage(std::string_view name);
+  // Calls OnMessage of this node's components; none has to care.
+  void SendMessage(std::string_view name);
 
-// Place
+  // Place
 
-Vec2 Position() const { return ToWorld().origin; }
-void SetPosition(Vec2 position);
-// Of the pivot, from the parent's pivot.
-Vec2 LocalPosition() const;
-void SetLocalPosition(Vec2 position);
-// Of the pivot, from the anchors. The same as the local position while the anchors are centred
-// in a parent whose pivot is centred, which is how nodes start.
-Vec2 AnchoredPosition() const { return anchoredPosition_; }
-void SetAnchoredPosition(Vec2 position);
+  Vec2 Position() const { return ToWorld().origin; }
+  void SetPosition(Vec2 position);
+  // Of the pivot, from the parent's pivot.
+  Vec2 LocalPosition() const;
+  void SetLocalPosition(Vec2 position);
+  // Of the pivot, from the anchors. The same as the local position while the anchors are centred
+  // in a parent whose pivot is centred, which is how nodes start.
+  Vec2 AnchoredPosition() const { return anchoredPosition_; }
+  void SetAnchoredPosition(Vec2 position);
 
-Vec2 Scale() const { return scale_; }
-void SetScale(Vec2 scale);
-void SetScale(float scale) { SetScale({scale, scale}); }
-Vec2 WorldScale() const;
-// Degrees, counter-clockwise.
-float Rotation() const { return rotation_; }
-void SetRotation(float degrees);
+  Vec2 Scale() const { return scale_; }
+  void SetScale(Vec2 scale);
+  void SetScale(float scale) { SetScale({scale, scale}); }
+  Vec2 WorldScale() const;
+  // Degrees, counter-clockwise.
+  float Rotation() const { return rotation_; }
+  void SetRotation(float degrees);
 
-// Anchors and pivot are fractions of a rectangle from its lower left corner. Changing them
-// leaves the anchored position as it is, so the rectangle moves.
-Vec2 AnchorMin() const { return anchorMin_; }
-Vec2 AnchorMax() const { return anchorMax_; }
-void SetAnchors(Vec2 min, Vec2 max);
-void SetAnchor(Vec2 point) { SetAnchors(point, point); }
-Vec2 Pivot() const { return pivot_; }
-void SetPivot(Vec2 pivot);
+  // Anchors and pivot are fractions of a rectangle from its lower left corner. Changing them
+  // leaves the anchored position as it is, so the rectangle moves.
+  Vec2 AnchorMin() const { return anchorMin_; }
+  Vec2 AnchorMax() const { return anchorMax_; }
+  void SetAnchors(Vec2 min, Vec2 max);
+  void SetAnchor(Vec2 point) { SetAnchors(point, point); }
+  Vec2 Pivot() const { return pivot_; }
+  void SetPivot(Vec2 pivot);
 
-Vec2 Size() const;
-void SetSize(Vec2 size);
-// How much larger than the span between the anchors the rectangle is.
-Vec2 SizeDelta() const { return sizeDelta_; }
-void SetSizeDelta(Vec2 delta);
-// Fills the parent but for the margins, and follows it when it is resized.
-void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+  Vec2 Size() const;
+  void SetSize(Vec2 size);
+  // How much larger than the span between the anchors the rectangle is.
+  Vec2 SizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vec2 delta);
+  // Fills the parent but for the margins, and follows it when it is resized.
+  void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
 
-Rect LocalRect() const;
-Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
-const Affine& ToWorld() const {
-  if (placeDirty_) UpdatePlace();
-  return toWorld_;
-}
-Vec2 WorldToLocal(Vec2 point) const { return ToWorld().Inverse().Point(point); }
+  Rect LocalRect() const;
+  Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
+  const Affine& ToWorld() const {
+    if (placeDirty_) UpdatePlace();
+    return toWorld_;
+  }
+  Vec2 WorldToLocal(Vec2 point) const { return ToWorld().Inverse().Point(point); }
 
-private:
-friend class Scenes;
+ private:
+  friend class Scenes;
 
-explicit Node(std::string name) : name_(std::move(name)) {}
+  explicit Node(std::string name) : name_(std::move(name)) {}
 
-void Attach(std::unique_ptr<Component> component, std::array<bool, 3> hasPhase);
-void ForEachComponent(const std::function<void(Component&)>& visit) const;
-std::unique_ptr<Node> Detach();
-void NotifyChildrenChanged();
+  void Attach(std::unique_ptr<Component> component, std::array<bool, 3> hasPhase);
+  void ForEachComponent(const std::function<void(Component&)>& visit) const;
+  std::unique_ptr<Node> Detach();
+  void NotifyChildrenChanged();
 
-void RefreshActive();
-void SpreadActive(bool active, std::vector<Component*>& touched);
-void Dismantle();
-void ExpireTree();
+  void RefreshActive();
+  void SpreadActive(bool active, std::vector<Component*>& touched);
+  void Dismantle();
+  void ExpireTree();
 
-Vec2 AnchorPoint() const;
-void InvalidatePlace();
-void UpdatePlace() const;
+  Vec2 AnchorPoint() const;
+  void InvalidatePlace();
+  void UpdatePlace() const;
 
-Node* parent_ = nullptr;
-mutable Affine toWorld_;
-mutable Vec2 size_;
-mutable bool placeDirty_ = true;
-bool activeSelf_ = true;
-bool active_ = false;
-bool building_ = false;
-bool destroying_ = false;
+  Node* parent_ = nullptr;
+  mutable Affine toWorld_;
+  mutable Vec2 size_;
+  mutable bool placeDirty_ = true;
+  bool activeSelf_ = true;
+  bool active_ = false;
+  bool building_ = false;
+  bool destroying_ = false;
 
-Vec2 anchoredPosition_;
-Vec2 scale_{1, 1};
-float rotation_ = 0;
-Vec2 anchorMin_{0.5f, 0.5f};
-Vec2 anchorMax_{0.5f, 0.5f};
-Vec2 pivot_{0.5f, 0.5f};
-Vec2 sizeDelta_;
+  Vec2 anchoredPosition_;
+  Vec2 scale_{1, 1};
+  float rotation_ = 0;
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 sizeDelta_;
 
-std::vector<std::unique_ptr<Node>> children_;
-std::vector<std::unique_ptr<Component>> components_;
-std::string name_;
-std::string tag_;
-}
-;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::string name_;
+  std::string tag_;
+};
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class ButtonPressComponent : public engine::Component, public engine::PointerHan
   // Ends the press, if there is one, as letting go does.
   void OnFinishPress() { EndPress(true); }
   // Forgets any press, without events, and makes the button interactable.
-  void onEnable();
+  void onEnable();  // NOLINT(bugprone-virtual-near-miss)
   void DoStateTransition(SelectionState state, bool instant);
 
   void OnPointerDown(const engine::PointerEvent& event) override;

@@ -1,3 +1,4 @@
+// Runs one of the desktop's helpers, to open a link or to show a notification.
 #pragma once
 
 #include <string>

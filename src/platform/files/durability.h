@@ -1,3 +1,4 @@
+// How far the writers of files and databases go to make a write last.
 #pragma once
 
 namespace platform {

@@ -1,3 +1,4 @@
+// A text field in the kit's look, for dialogs, the feedback form and the developer screens.
 #pragma once
 
 #include <string>
