@@ -15,8 +15,8 @@
 #include "platform/desktop_services.h"
 #include "scenes/game_scene.h"
 #include "scenes/loader_scene.h"
-#include "scenes/services/kit_dialogs.h"
 #include "scenes/rewards/ad_clip.h"
+#include "scenes/services/kit_dialogs.h"
 
 namespace app {
 namespace {

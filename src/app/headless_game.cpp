@@ -36,8 +36,8 @@ HeadlessGame::~HeadlessGame() { Kill(); }
 void HeadlessGame::Launch() {
   if (IsRunning()) throw std::logic_error("the game is running already");
   // Each run draws other numbers, as each start of the real game does.
-  app_ = std::make_unique<App>(
-      AppOptions{.clock = clock_, .seed = options.seed + runs_++, .screenSize = options.screenSize});
+  app_ = std::make_unique<App>(AppOptions{
+      .clock = clock_, .seed = options.seed + runs_++, .screenSize = options.screenSize});
   try {
     AssembleGame(*app_, options.folder, options.device);
   } catch (...) {

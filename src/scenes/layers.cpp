@@ -12,9 +12,9 @@ namespace {
 using namespace engine;
 
 constexpr std::array<const char*, kLayerCount> kLayerNames = {
-    "WeatherLayer", "HudLayer", "PagesLayer", "DimMaskLayer", "PanelsLayer", "BannerLayer",
-    "PopupsLayer", "ShowsLayer", "FlyInsLayer", "TutorialLayer", "LoadingMaskLayer", "FadesLayer",
-    "SystemLayer"};
+    "WeatherLayer",     "HudLayer",    "PagesLayer", "DimMaskLayer", "PanelsLayer",
+    "BannerLayer",      "PopupsLayer", "ShowsLayer", "FlyInsLayer",  "TutorialLayer",
+    "LoadingMaskLayer", "FadesLayer",  "SystemLayer"};
 
 }  // namespace
 

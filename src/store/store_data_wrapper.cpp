@@ -280,8 +280,9 @@ void StoreDataWrapper::UpdateUI(const StoreItem& storeItem) {
 
 int StoreDataWrapper::GetStoreItemFreeNum(const std::string& id) {
   const auto [entry, isNew] = TheData().freeNums.try_emplace(id);
-  if (isNew)
+  if (isNew) {
     entry->second = std::clamp(foundation::ReadSavedInt(FreeNumKey(id)), 0, kMostFreeCopies);
+  }
   return entry->second;
 }
 

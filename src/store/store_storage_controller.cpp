@@ -67,8 +67,9 @@ bool IsRewardList(const Json& value) {
 bool IsItemRecord(const Json& value) {
   if (!value.is_object()) return false;
   for (const auto& [name, number] : value.items()) {
-    if (!IsWithin(number, name == kStatusTimeStamp ? kLatestTimeStamp : kLargestCount))
+    if (!IsWithin(number, name == kStatusTimeStamp ? kLatestTimeStamp : kLargestCount)) {
       return false;
+    }
   }
   return true;
 }

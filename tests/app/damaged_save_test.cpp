@@ -37,7 +37,8 @@ class DamagedSaveTest : public support::GameTest {
     Play("include \"" + (scripts / "parts/middle_game.play").string() + "\"\nmonkey 1500\naway 1");
     Prefs().Flush();
     {
-      platform::SqliteDatabase file(game.options.folder / "prefs.db", platform::Durability::ProcessExit);
+      platform::SqliteDatabase file(game.options.folder / "prefs.db",
+                                    platform::Durability::ProcessExit);
       for (auto row = file.Query("SELECT key FROM prefs"); row.Step();) {
         saved[row.Text(0)] = *Prefs().Find(row.Text(0));
       }
@@ -86,7 +87,9 @@ Value WithNumbers(const Value& value, int whole, const std::string& digits) {
   if (!text) return whole;
   std::string changed;
   for (std::size_t i = 0; i < text->size(); ++i) {
-    const bool startsNumber = std::isdigit((*text)[i]) && (i == 0 || !std::isalpha((*text)[i - 1])) && (i == 0 || (*text)[i - 1] != '_');
+    const bool startsNumber = std::isdigit((*text)[i]) &&
+                              (i == 0 || !std::isalpha((*text)[i - 1])) &&
+                              (i == 0 || (*text)[i - 1] != '_');
     if (!startsNumber) {
       changed += (*text)[i];
       continue;
@@ -105,7 +108,9 @@ const Damage kDamages[] = {
        return text ? text->substr(0, text->size() / 2) : "-";
      }},
     {"WrongType",
-     [](const Value& value) { return std::holds_alternative<int>(value) ? Value(0.5f) : Value(7); }},
+     [](const Value& value) {
+       return std::holds_alternative<int>(value) ? Value(0.5f) : Value(7);
+     }},
     {"Negative", [](const Value& value) { return WithNumbers(value, -7, "-7"); }},
     {"Huge",
      [](const Value& value) {
@@ -170,9 +175,7 @@ class FullDisk {
 // Permissions do not bind root, so root gives up its privilege to override them meanwhile.
 class ReadOnlyFolder {
  public:
-  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
-    SetWritable(false);
-  }
+  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) { SetWritable(false); }
   ~ReadOnlyFolder() { SetWritable(true); }
 
  private:

@@ -32,7 +32,9 @@ TEST_F(ReportersTest, AnUnlockReportsTheCampusAndWhatHappenedSinceTheLastOne) {
 }
 
 TEST_F(ReportersTest, EveryReturnIsReportedWithTheTimeAway) {
-  Play("start\nevent be_active t=0 c=1\naway 90.5\nevent be_active t=90 c=0\nrestart 30\nevent be_active t=30 c=1");
+  Play(
+      "start\nevent be_active t=0 c=1\naway 90.5\nevent be_active t=90 c=0\nrestart 30\nevent "
+      "be_active t=30 c=1");
 }
 
 }  // namespace

@@ -42,15 +42,20 @@ TEST_F(BuildingConfigTest, AnyLevelCanFollowAnyOtherAndOnlyNewPartsFade) {
 TEST(RoadNetworkTest, TakesTheShortestRoadNotTheFewestJunctions) {
   using engine::Vec3;
   RoadNetwork roads;
-  for (const auto& [name, x, y] : {std::tuple{"a", 0, 0}, {"b", 1, 0}, {"c", 2, 0}, {"d", 3, 0},
-                                   {"detour", 1, 9}, {"island", 5, 5}}) {
+  for (const auto& [name, x, y] : {std::tuple{"a", 0, 0},
+                                   {"b", 1, 0},
+                                   {"c", 2, 0},
+                                   {"d", 3, 0},
+                                   {"detour", 1, 9},
+                                   {"island", 5, 5}}) {
     roads.AddJunction(name, {static_cast<float>(x), static_cast<float>(y)});
   }
   for (const auto& [a, b] : {std::pair{"a", "b"}, {"b", "c"}, {"c", "d"}}) roads.Link(a, b);
   roads.Link("a", "detour");
   roads.Link("detour", "d");
 
-  EXPECT_THAT(roads.ShortestWay("d", "a"), testing::ElementsAre(Vec3{3}, Vec3{2}, Vec3{1}, Vec3{0}));
+  EXPECT_THAT(roads.ShortestWay("d", "a"),
+              testing::ElementsAre(Vec3{3}, Vec3{2}, Vec3{1}, Vec3{0}));
   EXPECT_THAT(roads.ShortestWay("b", "b"), testing::ElementsAre(Vec3{1}, Vec3{1}));
   EXPECT_THROW(roads.ShortestWay("a", "island"), std::runtime_error);
 }

@@ -50,7 +50,8 @@ class LiveCampusTest : public support::GameTest {
     return *LessonsController::Instance()->getLessonById(index);
   }
   static int CountIn(Step step) {
-    return static_cast<int>(std::ranges::count(Students().GetAllStudents(), step, &Student::currentState));
+    return static_cast<int>(
+        std::ranges::count(Students().GetAllStudents(), step, &Student::currentState));
   }
 
   static void BuildClassroom(int index) {

@@ -76,7 +76,8 @@ TEST_F(StudentRouteTest, TheDormitoryLineHasALimitAndMovesWhenBedsAreBought) {
   ASSERT_TRUE(Reaches(refused, Step::LeftSchool));
   EXPECT_EQ(queue.QueueLength(), 8);
   const engine::Vec2 head = queue.finalPoint->Position();
-  const engine::Vec2 last = head - engine::Vec2{2 * queue.QueueIntervalDisX, 5 * queue.QueueIntervalDisY};
+  const engine::Vec2 last =
+      head - engine::Vec2{2 * queue.QueueIntervalDisX, 5 * queue.QueueIntervalDisY};
   EXPECT_LT(Distance(arrivals.back()->node().Position(), last), 1e-3);
 
   SetBedLevel(2);
@@ -110,7 +111,9 @@ TEST_F(StudentRouteTest, ACrowdedClassroomSeatsStrollsAndTurnsAwayInThatOrder) {
   EXPECT_TRUE(late.angryObject->ActiveSelf());
 
   lesson.UpdateTeacherCount(false, false);
-  for (int i = 0; i < seats; ++i) EXPECT_TRUE(Reaches(*waiting[i], Step::ClassTeacherCheck, 30)) << i;
+  for (int i = 0; i < seats; ++i) {
+    EXPECT_TRUE(Reaches(*waiting[i], Step::ClassTeacherCheck, 30)) << i;
+  }
 }
 
 TEST_F(StudentRouteTest, AGateServesTheStudentsSentToItOneAfterAnother) {
@@ -137,7 +140,8 @@ TEST_F(StudentRouteTest, EveryWalkHasAnEdgeAndEveryLevelHasSomewhereToWalkTo) {
   const PathManager& paths = *PathManager::Instance();
   for (const PathEdge& wanted : ListRouteEdges(engine::Scenes::Root())) {
     const PathEdge& edge = paths.GetPath(wanted.begin, wanted.end);
-    EXPECT_LT(Distance(edge.path.front().xy(), wanted.begin->Position()), 1e-3) << NameOf(wanted.begin);
+    EXPECT_LT(Distance(edge.path.front().xy(), wanted.begin->Position()), 1e-3)
+        << NameOf(wanted.begin);
     EXPECT_LT(Distance(edge.path.back().xy(), wanted.end->Position()), 1e-3) << NameOf(wanted.end);
   }
 
@@ -218,7 +222,8 @@ TEST_F(StudentRouteTest, EightHoursOfGrowthLeakNothingAndLoseNoFee) {
   EXPECT_EQ(Students().domitoryStudentsCount(), 0);
   EXPECT_EQ(DomitoryQueue::Instance()->QueueLength(), 0);
   EXPECT_TRUE(StudentSave::studentSaveData().progressBarInfos.empty());
-  EXPECT_TRUE(std::ranges::none_of(DomitoryController::Instance()->beds, &BedController::isAssignedStudent));
+  EXPECT_TRUE(std::ranges::none_of(DomitoryController::Instance()->beds,
+                                   &BedController::isAssignedStudent));
   for (const auto& lesson : LessonsController::Instance()->lessonControllers) {
     EXPECT_EQ(lesson->AssignQueueStudentsCount(), 0);
     EXPECT_EQ(std::ranges::count_if(lesson->teacherControllers, &Seat::IsFree),

@@ -21,7 +21,8 @@ class StudentSaveTest : public LiveCampusTest {
 
 TEST_F(StudentSaveTest, ARestartRefillsTheDormitoryAndResumesTheExam) {
   StartWithAnExam();
-  const engine::DateTime began = StudentSave::studentSaveData().progressBarInfos.at(0).progressStartTime;
+  const engine::DateTime began =
+      StudentSave::studentSaveData().progressBarInfos.at(0).progressStartTime;
   const std::filesystem::path file = StudentSave::StudentSaveFilePath();
   game.Quit();
   std::ofstream(file) << "damaged, so that the copy is read";
@@ -40,12 +41,11 @@ TEST_F(StudentSaveTest, ARestartRefillsTheDormitoryAndResumesTheExam) {
 
 TEST_F(StudentSaveTest, AnExamThatWasSavedAndThenPaidIsNotPaidAgain) {
   const std::vector<std::pair<const char*, std::function<void()>>> interruptions{
-      {"reload", [this] { ReloadScene(); }},
-      {"crash", [this] {
-         platform::Prefs().Flush();
-         game.Kill();
-         StartEmpty();
-       }}};
+      {"reload", [this] { ReloadScene(); }}, {"crash", [this] {
+                                                platform::Prefs().Flush();
+                                                game.Kill();
+                                                StartEmpty();
+                                              }}};
   StartEmpty();
   for (const auto& [name, interrupt] : interruptions) {
     SCOPED_TRACE(name);

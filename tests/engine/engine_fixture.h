@@ -33,8 +33,9 @@ class EngineFixture : public testing::Test {
   // The trace so far as one line; it starts over afterwards.
   std::string TakeTrace() {
     std::string line;
-    for (const std::string& entry : std::exchange(trace, {}))
+    for (const std::string& entry : std::exchange(trace, {})) {
       line += (line.empty() ? "" : " ") + entry;
+    }
     return line;
   }
 

@@ -43,7 +43,9 @@ class Probe : public Component, public Singleton<Probe> {
 
 class SceneTest : public EngineFixture {
  protected:
-  Probe& AddProbe(const std::string& name) { return Scenes::Root().AddChild(name).Add<Probe>(trace); }
+  Probe& AddProbe(const std::string& name) {
+    return Scenes::Root().AddChild(name).Add<Probe>(trace);
+  }
 };
 
 TEST_F(SceneTest, ComponentsLiveThroughTheirStagesInOrder) {

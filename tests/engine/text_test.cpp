@@ -132,8 +132,9 @@ TEST_F(TextTest, LabelsShareOneBatchAndThePagesStayFewAndCorrect) {
   EXPECT_EQ(pages.size(), 1);
 
   counter.style = {.size = 200};
-  for (int i = 0; i < 256; ++i)
+  for (int i = 0; i < 256; ++i) {
     show({'\xe9', static_cast<char>(0xa0 + i / 64), static_cast<char>(0x80 + i % 64)});
+  }
   EXPECT_EQ(pages.size(), 4);
   EXPECT_TRUE(PictureOf("42").pixels == before.pixels);
 }

@@ -1,5 +1,5 @@
-#include "engine/scene/scenes.h"
 #include "engine/world/camera.h"
+#include "engine/scene/scenes.h"
 #include "foundation/camera/camera_controller.h"
 #include "foundation/camera/click_area_manager.h"
 #include "foundation/ports.h"

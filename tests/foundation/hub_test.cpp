@@ -142,10 +142,10 @@ TEST_F(HubTest, TheBusBroadcastsOnlyWhatItDoesNotCarryOutItself) {
     heard.push_back(command);
     EXPECT_EQ(NewGuideHelper::FirstStudent(), &student);
   });
-  for (const Command command : {Command::Undefined, Command{60}, Command::ArrowExamShow,
-                                Command::FirstTrainHasCome, Command::FirstTrainCome,
-                                Command::ArrowTrainHide, Command::OnClosePortalPanel,
-                                Command::TeleportComplete}) {
+  for (const Command command :
+       {Command::Undefined, Command{60}, Command::ArrowExamShow, Command::FirstTrainHasCome,
+        Command::FirstTrainCome, Command::ArrowTrainHide, Command::OnClosePortalPanel,
+        Command::TeleportComplete}) {
     NewGuideHelper::SendCommand(command);
     EXPECT_EQ(NewGuideHelper::command(), command);
   }

@@ -91,8 +91,8 @@ TEST(ConfigValueTest, NamesTheFileAndTheMember) {
 TEST_F(StartupTest, WeakDevicesRunAtHalfTheFrameRate) {
   using enum GraphicQualityController::DeviceLevelEnum;
   const std::tuple<int, GraphicQualityController::DeviceLevelEnum, int> cases[] = {
-      {1535, LOW, 30}, {1536, MID, 30}, {2048, MID, 30}, {2049, NONE, 60}, {4095, NONE, 60},
-      {4096, HIGH, 60}};
+      {1535, LOW, 30},  {1536, MID, 30},  {2048, MID, 30},
+      {2049, NONE, 60}, {4095, NONE, 60}, {4096, HIGH, 60}};
   for (const auto& [megabytes, level, frameRate] : cases) {
     game.options.device.memoryMegabytes = megabytes;
     game.Launch();

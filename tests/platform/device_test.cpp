@@ -72,11 +72,14 @@ TEST_F(DeviceTest, NoShellSeesAnArgumentAndOnlyAddressesAreOpened) {
 
 TEST(LocaleTest, NamesTheLanguage) {
   using enum DeviceLanguage;
-  const std::pair<const char*, DeviceLanguage> cases[] = {
-      {"pt_BR.UTF-8", Portuguese},   {"de", German},
-      {"zh", Chinese},               {"zh_CN.GBK", ChineseSimplified},
-      {"zh_HK", ChineseTraditional}, {"zh-Hans-HK", ChineseSimplified},
-      {"kok_IN", Other},             {"C.UTF-8", Other}};
+  const std::pair<const char*, DeviceLanguage> cases[] = {{"pt_BR.UTF-8", Portuguese},
+                                                          {"de", German},
+                                                          {"zh", Chinese},
+                                                          {"zh_CN.GBK", ChineseSimplified},
+                                                          {"zh_HK", ChineseTraditional},
+                                                          {"zh-Hans-HK", ChineseSimplified},
+                                                          {"kok_IN", Other},
+                                                          {"C.UTF-8", Other}};
   for (const auto& [locale, language] : cases) {
     EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
   }

@@ -11,7 +11,8 @@ namespace {
 TEST(NotificationsTest, TheOneThatIsDueArrivesWithoutAnyFrameAndTheRestDoNotDelayTheEnd) {
   const engine::App app;
   std::promise<std::string> delivered;
-  DesktopNotifications notifications([&](const Notification& due) { delivered.set_value(due.message); });
+  DesktopNotifications notifications(
+      [&](const Notification& due) { delivered.set_value(due.message); });
   notifications.Schedule({.delaySeconds = 86400, .message = "tomorrow"});
   notifications.Schedule({.delaySeconds = 0.01, .message = "now"});
   EXPECT_EQ(delivered.get_future().get(), "now");

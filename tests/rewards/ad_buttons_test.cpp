@@ -34,13 +34,20 @@ const AdButton kButtons[] = {
      DailyCheckManager::CheckInCount, nullptr, false},
     // Two hours of income, paid twice.
     {"Offline", "ui_offline", "away 7200", "OfflineView/ADBtn",
-     [] { return static_cast<int>(Wallet::Money() / campus::ShopBase::GetTotalShopsPerMinProfit() / 239); },
+     [] {
+       return static_cast<int>(Wallet::Money() / campus::ShopBase::GetTotalShopsPerMinProfit() /
+                               239);
+     },
      "hasWatchOfflineADNum"},
     {"Visitor", "game_vip", "look VipController\ntap VipController", "ADPopupWindow/PlayBtn",
-     [] { return static_cast<int>(Wallet::Money() / campus::ShopBase::GetTotalShopsPerMinProfit() / 99); },
+     [] {
+       return static_cast<int>(Wallet::Money() / campus::ShopBase::GetTotalShopsPerMinProfit() /
+                               99);
+     },
      "hasWatchVipADNum", true, true},
     {"Teachers", "ui_pop_3", "tap ADPopup/ShopsBtn", "ADPopupWindow2/PlayBtn",
-     [] { return campus::ShopBase::IsBoostEffectHappenning() ? 1 : 0; }, "hasWatchShopsADNum", true, true},
+     [] { return campus::ShopBase::IsBoostEffectHappenning() ? 1 : 0; }, "hasWatchShopsADNum", true,
+     true},
     {"Ship", "ui_pop_1", "tap ADPopup/BusBtn", "ADPopupWindow2/PlayBtn",
      [] { return Prefs().GetInt("hasWatchBusADNum"); }, "hasWatchBusADNum", true, true},
 };
@@ -49,8 +56,11 @@ class AdButtonTest : public RewardsFixture, public testing::WithParamInterface<A
  protected:
   AdButtonTest() {
     game.options.miscSettings["debug_car_active"] = true;
-    sections["bonusCars"]["VIP_0"] = {{"probabilities", {1}}, {"min_amount", {6000}}, {"max_amount", {6000}},
-                                      {"min_wait_time", {2}}, {"max_wait_time", {2}}};
+    sections["bonusCars"]["VIP_0"] = {{"probabilities", {1}},
+                                      {"min_amount", {6000}},
+                                      {"max_amount", {6000}},
+                                      {"min_wait_time", {2}},
+                                      {"max_wait_time", {2}}};
     Play("wait 10");
     Play(GetParam().open);
     Play("wait 0.5\nfits");
@@ -72,7 +82,8 @@ class AdButtonTest : public RewardsFixture, public testing::WithParamInterface<A
 
 TEST_P(AdButtonTest, AWatchedAdPaysOnce) {
   Press();
-  Play(fmt::format("until AdScreen\ncovered {}\ntap AdScreen/ActionBar\ngone AdScreen 6", GetParam().button));
+  Play(fmt::format("until AdScreen\ncovered {}\ntap AdScreen/ActionBar\ngone AdScreen 6",
+                   GetParam().button));
   ExpectGranted(1);
   for (const char* ending : {"ad_btn_click", "reward_show", "reward_click", "reward_close"}) {
     ExpectReported(1, ending);
@@ -108,7 +119,8 @@ TEST_P(AdButtonTest, WithoutAnAdTheOfferStays) {
   ExpectGranted(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rewards, AdButtonTest, testing::ValuesIn(kButtons), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Rewards, AdButtonTest, testing::ValuesIn(kButtons),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace rewards

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/silent_audio_device.h"
 #include "platform/ads/ad_network.h"
 #include "platform/calls/service_calls.h"
 #include "rewards/ads/ad_manager.h"
 #include "rewards/ads/ad_manager_fake.h"
 #include "rewards/rewards_fixture.h"
-#include "engine/audio/silent_audio_device.h"
 
 namespace rewards {
 namespace {
@@ -20,7 +20,8 @@ class AdServiceTest : public RewardsFixture {
   static ADManagerBase& Service() { return *ADManager::adManagerBase(); }
 
   ADManagerBase::AdCallback Note(std::string what) {
-    return {engine::Process(), [this, what](const std::string& placement) { heard.push_back(what + placement); }};
+    return {engine::Process(),
+            [this, what](const std::string& placement) { heard.push_back(what + placement); }};
   }
   void Listen(const std::string& who) {
     Service().SetRewardCallback(Note(who + " open"), Note(who + " close"), Note(who + " given"),
@@ -39,7 +40,8 @@ TEST_F(AdServiceTest, TheLastCallerOwnsTheEventsAndTheListsFollowItAsTheyWere) {
   Service().OnRewardVideoOpen.Add(Note("late open"));
   Service().PlayRewardAd({});
   game.Wait(6);
-  EXPECT_THAT(heard, ElementsAre("second open", "early open", "second given", "second close", "early close"));
+  EXPECT_THAT(heard, ElementsAre("second open", "early open", "second given", "second close",
+                                 "early close"));
   EXPECT_TRUE(ADManager::IsAnyRewardReady());
 }
 
@@ -61,8 +63,9 @@ TEST_F(AdServiceTest, TheBarStartsAndPausesADownloadAndTheBackKeyClosesOnlyTheAd
   Service().PlayRewardAd({});
   Play("tap AdScreen/ActionBar 3\nwait 2.5\nback\ngone AdScreen\nwait 0.5\ngone ExitPanel");
   EXPECT_THAT(Logged("点击下载区域"),
-              ElementsAre("下载中，点击下载区域暂停", "下载暂停，点击下载区域继续", "下载中，点击下载区域暂停",
-                          "下载完成，点击下载区域重新下载", "安装完成，点击下载区域打开"));
+              ElementsAre("下载中，点击下载区域暂停", "下载暂停，点击下载区域继续",
+                          "下载中，点击下载区域暂停", "下载完成，点击下载区域重新下载",
+                          "安装完成，点击下载区域打开"));
 }
 
 TEST_F(AdServiceTest, TheMusicIsSilentWhileAnAdPlays) {

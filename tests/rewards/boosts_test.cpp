@@ -70,7 +70,9 @@ TEST_F(BoostOfferTest, AnOfferWaitsForAnAdAndReportsHavingBeenIgnored) {
 
 TEST_F(BoostOfferTest, AWindowLeftOpenStillPaysAfterItsButtonHasGone) {
   sections["boosters"]["SHOPS"]["show_time"] = 3;
-  Play("wait 9\ntap ADPopup/ShopsBtn\nexpect ADPopupWindow2/Value 12s\nwait 4\ntap ADPopupWindow2/PlayBtn");
+  Play(
+      "wait 9\ntap ADPopup/ShopsBtn\nexpect ADPopupWindow2/Value 12s\nwait 4\ntap "
+      "ADPopupWindow2/PlayBtn");
   ASSERT_TRUE(game.Until(campus::ShopBase::IsBoostEffectHappenning));
   Play("until ADPopup/TeacherObj\nwait 11");
   EXPECT_TRUE(campus::ShopBase::IsBoostEffectHappenning());
@@ -82,14 +84,16 @@ TEST_F(BoostOfferTest, TheShipBringsThePromisedStudentsAndTheNextOfferDrawsAnew)
   sections["boosters"]["BUS"]["max_value"] = 40;
   Play("wait 10\ntap ADPopup/BusBtn");
   const int promised = Offers().BusBoostStatus.GetBoostValue();
-  Play(fmt::format("expect ADPopupWindow2/Value \"{} students\"\ntap ADPopupWindow2/PlayBtn", promised));
+  Play(fmt::format("expect ADPopupWindow2/Value \"{} students\"\ntap ADPopupWindow2/PlayBtn",
+                   promised));
 
   const campus::StudentManager& students = *campus::StudentManager::Instance();
   int aboard = 0;
   int landed = 0;
   game.Until(
       [&] {
-        const int now = static_cast<int>(students.GetAllStudents().size()) - students.activeStudentsCount();
+        const int now =
+            static_cast<int>(students.GetAllStudents().size()) - students.activeStudentsCount();
         landed += std::max(now - std::exchange(aboard, now), 0);
         return false;
       },
@@ -106,7 +110,8 @@ TEST_F(BoostOfferTest, TheButtonShakesOnlyWhenTheRemoteSettingSaysSo) {
   };
   Play("wait 10");
   EXPECT_FALSE(moves());
-  (*services::RemoteConfigManager::Instance()->configDefaults)["ad_popup_shake"] = std::string("enabled");
+  (*services::RemoteConfigManager::Instance()->configDefaults)["ad_popup_shake"] =
+      std::string("enabled");
   game.Wait(30);
   EXPECT_TRUE(moves());
   ASSERT_TRUE(game.Until([] { return Offers().ShopsBoostStatus.IsHiding(); }, 30));
@@ -139,7 +144,9 @@ TEST_F(VisitorTest, PaysTheTopTierOnTheFirstCampusAndRollsAfterThat) {
           event game_vip_ad_view_exit t=1 m=10
           gone VipController/Dragon)");
   campus::ShopBase::ShopList()[1]->Unlock(true);
-  Play("diamonds 0\nwait 8\ntap VipController\nuntil reward_diamond_text\ntap ADPopupWindow/PlayBtn\nwait 8");
+  Play(
+      "diamonds 0\nwait 8\ntap VipController\nuntil reward_diamond_text\ntap "
+      "ADPopupWindow/PlayBtn\nwait 8");
   EXPECT_THAT(Wallet::Diamond(), testing::AllOf(testing::Ge(10), testing::Le(19)));
 }
 

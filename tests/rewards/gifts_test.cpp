@@ -117,8 +117,9 @@ class WishTest : public RewardsFixture {
     Play("tap MainPanel/GiftLoadBtn\ntap GiftLoadPanel/ReceiveGiftBtn");
   }
   void TapThrough(int overlays) {
-    for (int overlay = 0; overlay < overlays; ++overlay)
+    for (int overlay = 0; overlay < overlays; ++overlay) {
       Play("wait 0.5\ntap BuySuccessPanel/BigButton\nwait 2.5");
+    }
   }
 };
 
@@ -134,8 +135,9 @@ TEST_F(WishTest, PaysTheSumOfTheGiftsEarned) {
                          {6, 360, 270, 1, 1}}) {
     SCOPED_TRACE(row.ads);
     Fill(row.ads);
-    for (const char* book : {store::kSmallBookId, store::kBigBookId})
+    for (const char* book : {store::kSmallBookId, store::kBigBookId}) {
       StoreDataWrapper::SetStoreItemFreeNum(book, 0);
+    }
     Receive();
     TapThrough(1 + (row.diamonds > 0 ? 1 : 0) + row.smallBooks + row.bigBooks);
     ExpectMinutesOfIncome(Wallet::Money(), row.minutes);
@@ -231,10 +233,12 @@ TEST_F(CompensationTest, PastProgressFillsThePiggyBanksOnce) {
   Play("plant HasUnlockCityNum 5\nstart\nrestart");
   const auto& banks = store::PiggyBankController::Instance();
   std::vector<store::GameItem> expected;
-  for (int city = 0; city < 4; ++city)
+  for (int city = 0; city < 4; ++city) {
     store::MergeGameItems(expected, banks.GetPiggyBankCityUpgradeData(0));
-  for (int room = 0; room < 18; ++room)
+  }
+  for (int room = 0; room < 18; ++room) {
     store::MergeGameItems(expected, banks.GetPiggyBankLessonUpgradeData(0));
+  }
   EXPECT_THAT(banks.GetOwnedPiggyBankData(0), testing::UnorderedElementsAreArray(expected));
 }
 

@@ -20,7 +20,9 @@ using testing::SizeIs;
 class OfflineTest : public RewardsFixture {
  protected:
   static OfflinePanelController& Offline() { return *OfflinePanelController::Instance(); }
-  static double SecondsAway() { return static_cast<double>(Offline().playerHasExitMiniSec()) / 1000; }
+  static double SecondsAway() {
+    return static_cast<double>(Offline().playerHasExitMiniSec()) / 1000;
+  }
 };
 
 TEST_F(OfflineTest, OnlyAnAbsenceAboveTheTriggerIsOfferedAndShortOnesNeverAddUp) {
@@ -37,7 +39,8 @@ TEST_F(OfflineTest, PaysUpToTheCapWhichACardRaises) {
   ExpectMinutesOfIncome(Wallet::Money(), 120);
   GiveCard("offline_income_factor0");
   Play("away 90000");
-  EXPECT_GT(OfflinePanelController::CalOfflineIncome(Offline().playerHasExitMiniSec()), 121 * IncomePerMinute());
+  EXPECT_GT(OfflinePanelController::CalOfflineIncome(Offline().playerHasExitMiniSec()),
+            121 * IncomePerMinute());
 }
 
 TEST_F(OfflineTest, AnAbsenceIsCountedOnce) {
@@ -79,7 +82,8 @@ TEST_F(OfflineTest, AClockSetBackEarnsNothingAndOwesNothing) {
 TEST_F(OfflineTest, TheTimeAwayFillsTheStreetShops) {
   const auto readyShops = [] {
     return std::ranges::count(engine::Scenes::Root().GetAllInChildren<campus::ShopController>(),
-                              campus::ShopController::Status::cash, &campus::ShopController::status);
+                              campus::ShopController::Status::cash,
+                              &campus::ShopController::status);
   };
   for (const auto& [seconds, shops] : {std::pair{50, 0}, {60, 1}, {100, 2}}) {
     Play(fmt::format("wait 1\nrestart {}", seconds));
@@ -88,13 +92,17 @@ TEST_F(OfflineTest, TheTimeAwayFillsTheStreetShops) {
 }
 
 TEST_F(OfflineTest, TheAdButtonShowsThatItWaitsForAVideo) {
-  Play("network off\naway 600\nuntil OfflineView/ADLoadingObj\nnetwork on\ngone OfflineView/ADLoadingObj");
+  Play(
+      "network off\naway 600\nuntil OfflineView/ADLoadingObj\nnetwork on\ngone "
+      "OfflineView/ADLoadingObj");
 }
 
 class ReminderTest : public OfflineTest {
  protected:
   static std::vector<platform::Notification> Pending() {
-    return dynamic_cast<platform::DesktopNotifications&>(engine::Use<platform::LocalNotifications>()).Pending();
+    return dynamic_cast<platform::DesktopNotifications&>(
+               engine::Use<platform::LocalNotifications>())
+        .Pending();
   }
   std::vector<platform::Notification> ScheduledOnLeaving() {
     game.app().EnterBackground();
@@ -126,7 +134,9 @@ TEST_F(ReminderTest, APlayerWhoAgreesIsRemindedOfTheCapAndOnceADay) {
 }
 
 TEST_F(ReminderTest, APlayerWhoRefusesIsLeftAlone) {
-  Play("plant hasFinishQuestNum 2\ntap GeneralPopupPanel/LeftNoBtn\nrestart\nwait 1\ngone GeneralPopupPanel");
+  Play(
+      "plant hasFinishQuestNum 2\ntap GeneralPopupPanel/LeftNoBtn\nrestart\nwait 1\ngone "
+      "GeneralPopupPanel");
   EXPECT_THAT(ScheduledOnLeaving(), IsEmpty());
 }
 

@@ -35,9 +35,11 @@ TEST_F(QuestTest, EachGoalIsMetByItsOwnStepAndPaysOnce) {
   };
   const Goal goals[] = {
       {"GLOBAL", "reach_money", 1e20, 1e20, [] { Wallet::SetMoney(1e20); }},
-      {"GLOBAL", "reachlevel_dormitory", 2, 12, [] { campus::Parking::Instance().UpgradeParkingLevel(); }},
+      {"GLOBAL", "reachlevel_dormitory", 2, 12,
+       [] { campus::Parking::Instance().UpgradeParkingLevel(); }},
       {"GLOBAL", "build_lesson2", 9, 1, [] { ShopBase::ShopList()[1]->Unlock(true); }},
-      {"GLOBAL", "reachlevel_lesson11", 2, 2, [] { ShopBase::ShopList()[10]->UpgradeProductLevel(true); }},
+      {"GLOBAL", "reachlevel_lesson11", 2, 2,
+       [] { ShopBase::ShopList()[10]->UpgradeProductLevel(true); }},
       {"GLOBAL", "reachemployee_train", 2, 2, [] { campus::Train::Instance().UpgradeCabinNum(); }},
       {"GLOBAL", "reach_evolution", 1, 1, [] { campus::CityChain::SetHasUnlockCityNum(2); }},
       {"QUEST", "attendedcustomers_lesson2", 1, 1, [] { Quests().OnLessonFinishTeachStudent(1); }},
@@ -127,7 +129,8 @@ TEST_F(QuestTest, EveryShippedQuestParsesAndHasItsTexts) {
     for (const std::string& id : data["questOrder"].As<std::vector<std::string>>()) {
       const Quest quest = Quest::From(data["quests"][id]);
       EXPECT_EQ(quest.id, id);
-      EXPECT_THAT(GameConfig::GetTranslation(quest.description, {"1"}), Not(StartsWith("MissTrans")));
+      EXPECT_THAT(GameConfig::GetTranslation(quest.description, {"1"}),
+                  Not(StartsWith("MissTrans")));
       if (!quest.IsGuide()) continue;
       EXPECT_THAT(GameConfig::GetTranslation(quest.description2), Not(StartsWith("MissTrans")));
     }

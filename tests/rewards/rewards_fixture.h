@@ -33,8 +33,11 @@ class RewardsFixture : public support::GameTest {
     game.options.miscSettings["GiftLoadWaitTimeSec"] = kWishSeconds;
     sections["mainAd"] = {{"lastTimeSec", 60}, {"bonus", {1, 1.5, 2, 3, 4}}};
     for (const char* offer : {"BUS", "SHOPS", "CHECKOUTS"}) {
-      sections["boosters"][offer] = {{"min_delay", 3},  {"max_delay", 3},  {"min_value", 12},
-                                     {"max_value", 12}, {"show_time", 20}};
+      sections["boosters"][offer] = {{"min_delay", 3},
+                                     {"max_delay", 3},
+                                     {"min_value", 12},
+                                     {"max_value", 12},
+                                     {"show_time", 20}};
     }
     game.options.beforeStart = [this, base = game.options.beforeStart] {
       base();
@@ -51,13 +54,10 @@ class RewardsFixture : public support::GameTest {
   Json& AddQuest(const char* context, const char* parameter, double value) {
     const std::string id = fmt::format("test_{}", sections["questOrder"].size());
     sections["questOrder"].push_back(id);
-    return sections["quests"][id] = {{"id", id},
-                                     {"description", "quest_money"},
-                                     {"reward_resource", "gems"},
-                                     {"reward_amount", 7},
-                                     {"goal_context", context},
-                                     {"goal_parameter", parameter},
-                                     {"goal_value", value}};
+    return sections["quests"][id] = {
+               {"id", id},           {"description", "quest_money"}, {"reward_resource", "gems"},
+               {"reward_amount", 7}, {"goal_context", context},      {"goal_parameter", parameter},
+               {"goal_value", value}};
   }
 
   static double IncomePerMinute() { return campus::ShopBase::GetTotalShopsPerMinProfit(); }

@@ -23,7 +23,9 @@ class PurchaseTest : public StoreFixture {
   static bool IsMasked() {
     return foundation::GameCanvasManager::Instance()->LoadingMask->ActiveSelf();
   }
-  static double PackDiamonds() { return StoreDataWrapper::GetGemStoreItemValue(Item(kDiamondPackId)); }
+  static double PackDiamonds() {
+    return StoreDataWrapper::GetGemStoreItemValue(Item(kDiamondPackId));
+  }
   static std::string LastRaw(const char* name) {
     return services::AnalyticsEvent::Create(name).ToString();
   }
@@ -115,9 +117,15 @@ TEST_F(PurchaseTest, EveryRefusalIsReportedAndGrantsNothing) {
   editShop = [](Json& shop) { ShopEntry(shop, "gem_collection_1.99")["id"] = "unlisted"; };
   game.Start();
   Wallet::SetDiamond(0);
-  const char* reasons[] = {"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
-                           "SignatureInvalid",      "UserCancelled",           "PaymentDeclined",
-                           "DuplicateTransaction",  "Unknown",                 "Other"};
+  const char* reasons[] = {"PurchasingUnavailable",
+                           "ExistingPurchasePending",
+                           "ProductUnavailable",
+                           "SignatureInvalid",
+                           "UserCancelled",
+                           "PaymentDeclined",
+                           "DuplicateTransaction",
+                           "Unknown",
+                           "Other"};
   for (int code = 0; code < std::ssize(reasons); ++code) {
     Calls().Fail(PurchasingService::kPurchaseCall, 1, {code, ""});
     StoreDataWrapper::BuyStoreItemByID(kDiamondPackId);
@@ -188,7 +196,8 @@ TEST_F(PurchaseTest, LeftOverPurchasesArePresentedOneAfterAnother) {
   const double diamonds = Wallet::Diamond();
   platform::Folder().Write(
       "unfinished_purchases.json",
-      platform::AsBytes(R"({"t1": "gem_collection_2.499", "t2": "gone.99", "t3": "big_package.1999"})"));
+      platform::AsBytes(
+          R"({"t1": "gem_collection_2.499", "t2": "gone.99", "t3": "big_package.1999"})"));
   Play("kill\nwait 2");
   EXPECT_EQ(Wallet::Diamond(), diamonds + PackDiamonds());
   Play("tap BuySuccessPanel/BigButton\nuntil OpenCardController/SkipBtn");

@@ -13,7 +13,8 @@ using namespace engine;
 GameTest::GameTest()
     : game({.folder = scratch_.Path() / "pellmoor", .miscSettings = {{"user_guide_close", true}}}) {
   game.options.beforeStart = [this] {
-    Log::OnLine().Add(Process(), [this](LogLevel, std::string_view line) { log_.emplace_back(line); });
+    Log::OnLine().Add(Process(),
+                      [this](LogLevel, std::string_view line) { log_.emplace_back(line); });
   };
 }
 

@@ -127,8 +127,9 @@ void Bot::Visit(bool isFirstOfDay) {
     Wait(kAdSeconds);
   }
   if (isFirstOfDay) TakeDailyGifts();
-  if (Wallet::Diamond() >= Item(store::kBigBookId).costValue)
+  if (Wallet::Diamond() >= Item(store::kBigBookId).costValue) {
     BuyBook(store::kBigBookId, kShowSeconds);
+  }
   PlayFor(end - observer_.Now().playedSeconds);
 }
 

@@ -93,8 +93,8 @@ void Monkey::Run(long actions) {
       if (done % kActionsPerWayOut == 0 || done == actions) FindWayOut();
     }
   } catch (const std::exception& error) {
-    throw ScriptError(fmt::format("{}\n  at action {} of seed {}, after:\n    {}", error.what(), done,
-                                  game_.options.seed, fmt::join(lastDeeds_, "\n    ")));
+    throw ScriptError(fmt::format("{}\n  at action {} of seed {}, after:\n    {}", error.what(),
+                                  done, game_.options.seed, fmt::join(lastDeeds_, "\n    ")));
   }
   game_.options.frameSeconds = frameSeconds;
 }
@@ -105,7 +105,7 @@ void Monkey::Act() {
     void (Monkey::*act)();
   };
   static constexpr Habit kHabits[] = {
-      {590, &Monkey::TapButton}, {40, &Monkey::HoldButton},   {90, &Monkey::TapBuilding},
+      {590, &Monkey::TapButton},  {40, &Monkey::HoldButton},   {90, &Monkey::TapBuilding},
       {70, &Monkey::TapAnywhere}, {40, &Monkey::TapTwoAtOnce}, {60, &Monkey::Drag},
       {20, &Monkey::Wheel},       {15, &Monkey::Type},         {35, &Monkey::Back},
       {10, &Monkey::Resize},      {18, &Monkey::Idle},         {6, &Monkey::Leave},
@@ -233,7 +233,9 @@ void Monkey::Check() {
   // It may have left through the exit dialog.
   if (!game_.IsRunning()) game_.Start();
   for (const double balance : {Wallet::Money(), Wallet::Diamond()}) {
-    if (!std::isfinite(balance) || balance < 0) throw ScriptError(fmt::format("a balance is {}", balance));
+    if (!std::isfinite(balance) || balance < 0) {
+      throw ScriptError(fmt::format("a balance is {}", balance));
+    }
   }
   for (const Label* label : SurveyInterface().labels) {
     if (label->Text().find("MissTrans") != std::string::npos) {
@@ -254,9 +256,10 @@ void Monkey::FindWayOut() {
   }
   lastDeeds_ = deeds;
   const Node* middle = Input::NodeAt(ScreenSize() / 2);
-  throw ScriptError(fmt::format("there is no way back to the campus; camera {}, counters {}, on top {}",
-                                IsCameraFree() ? "free" : "held", Wallet::freeze() ? "frozen" : "live",
-                                middle ? middle->Path() : "nothing"));
+  throw ScriptError(
+      fmt::format("there is no way back to the campus; camera {}, counters {}, on top {}",
+                  IsCameraFree() ? "free" : "held", Wallet::freeze() ? "frozen" : "live",
+                  middle ? middle->Path() : "nothing"));
 }
 
 std::optional<Monkey::Touchable> Monkey::PickButton(bool leaving) {
@@ -264,7 +267,9 @@ std::optional<Monkey::Touchable> Monkey::PickButton(bool leaving) {
   for (int left = static_cast<int>(buttons.size()); left > 1; --left) {
     std::swap(buttons[left - 1], buttons[random_.Range(0, left)]);
   }
-  if (leaving) std::ranges::stable_partition(buttons, [](const Node* node) { return LeadsOut(*node); });
+  if (leaving) {
+    std::ranges::stable_partition(buttons, [](const Node* node) { return LeadsOut(*node); });
+  }
   for (Node* button : buttons) {
     if (const auto point = TouchPoint(*button)) return Touchable{button, *point};
   }

@@ -61,8 +61,9 @@ Node* Find(std::string_view path, bool shownOnly) {
 std::optional<Rect> HitRectOf(const Node& node) {
   if (!Camera::Main()) return std::nullopt;
   for (const HitBox* box : node.GetAllInChildren<HitBox>()) {
-    if (box->IsActiveAndEnabled())
+    if (box->IsActiveAndEnabled()) {
       return Camera::Main()->WorldToScreenMap().Bounds(box->WorldRect());
+    }
   }
   return std::nullopt;
 }
@@ -78,8 +79,9 @@ bool Reaches(Vec2 point, const Node& node) {
 
 bool FitsAtSize(const Label& label, float smallestText) {
   TextStyle style = label.style;
-  if (style.minSize > 0)
+  if (style.minSize > 0) {
     style.minSize = std::min(std::max(style.minSize, smallestText), style.size);
+  }
   TextLayout layout;
   layout.Set(label.Text(), style, label.node().Size());
   return !layout.Overflows();

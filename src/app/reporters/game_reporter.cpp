@@ -18,10 +18,10 @@
 #include "rewards/multiplier/ad_panel_controller.h"
 #include "rewards/offline/offline_panel_controller.h"
 #include "rewards/quests/quest_controller.h"
+#include "rewards/saved_range.h"
 #include "rewards/visitor/vip_controller.h"
 #include "services/analytics/analytics.h"
 #include "services/play_time/game_time_helper.h"
-#include "rewards/saved_range.h"
 
 namespace app {
 namespace {
@@ -73,7 +73,8 @@ Moment LastUnlockMoment() {
   if (!last) {
     const std::int64_t firstStart =
         Tools::ConvertNowTimeToUnixTimeStamp(foundation::UserInfo::FirstOpenAppTimeStamp());
-    last = {rewards::ReadSavedTime(kLastTimeKey, firstStart), rewards::ReadSavedTime(kLastPlayTimeKey)};
+    last = {rewards::ReadSavedTime(kLastTimeKey, firstStart),
+            rewards::ReadSavedTime(kLastPlayTimeKey)};
   }
   return *last;
 }
@@ -94,7 +95,8 @@ void SendCampus(const std::string& name, const Moment& now, std::optional<int> s
   const campus::Train& train = campus::Train::Instance();
   services::AnalyticsEvent& event = Analytics::CreateEvent(name);
   event.Record("lesson_1_5", DescribeClassrooms(0, kClassroomsInFirstList))
-      .Record("lesson_6_11", DescribeClassrooms(kClassroomsInFirstList, ShopBase::ShopList().size()))
+      .Record("lesson_6_11",
+              DescribeClassrooms(kClassroomsInFirstList, ShopBase::ShopList().size()))
       .Record("dormitory", campus::Parking::Instance().GetParkingSpotNum())
       .Record("train", fmt::format("{{c:{},t:{}}}", train.GetCurrentCabinNum(),
                                    foundation::FormatGeneral(train.GetCurrentWaitTime())))
@@ -139,7 +141,9 @@ void GameReporter::ResetSavedValues() { State<LastUnlock>().moment.reset(); }
 void GameReporter::Awake() {
   Analytics::Init();
   for (const AdCounter& counter : kAdCounters) {
-    counter.onWatched().Add(this, [key = counter.key] { UserSaveManager::SetInt(key, rewards::ReadSavedCount(key) + 1); });
+    counter.onWatched().Add(this, [key = counter.key] {
+      UserSaveManager::SetInt(key, rewards::ReadSavedCount(key) + 1);
+    });
   }
   campus::CityChain::OnUnlockNewCity().Add(this, &ReportWhenUnlockCityOrLesson);
   ShopBase::OnLessonUnlock().Add(this, &ReportWhenUnlockCityOrLesson);

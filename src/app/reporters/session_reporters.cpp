@@ -5,8 +5,8 @@
 #include "foundation/save/user_save_manager.h"
 #include "foundation/util/tools.h"
 #include "rewards/ads/ad_manager.h"
-#include "services/analytics/analytics.h"
 #include "rewards/saved_range.h"
+#include "services/analytics/analytics.h"
 
 namespace app {
 namespace {

@@ -46,7 +46,8 @@ class StoreAds : public store::AdPort {
   void PlayRewardVideo(store::RewardCallbacks callbacks) override {
     ADManagerBase& service = *ADManager::adManagerBase();
     service.SetRewardCallback(IgnoringPlacement(callbacks.open), IgnoringPlacement(callbacks.close),
-                              IgnoringPlacement(callbacks.given), IgnoringPlacement(callbacks.abandon),
+                              IgnoringPlacement(callbacks.given),
+                              IgnoringPlacement(callbacks.abandon),
                               IgnoringPlacement(callbacks.click));
     service.PlayRewardAd(Placement(service));
   }
@@ -64,12 +65,18 @@ class Boosts : public campus::BoostPort {
     return offers && (offers->*status).IsBoostEffectHappening();
   }
 
-  double GetCurrentMainADFactor() const override { return MainADData::Instance().GetCurrentMainADFactor(); }
-  bool IsShopsBoostHappening() const override { return IsHappening(&ADPopupController::ShopsBoostStatus); }
+  double GetCurrentMainADFactor() const override {
+    return MainADData::Instance().GetCurrentMainADFactor();
+  }
+  bool IsShopsBoostHappening() const override {
+    return IsHappening(&ADPopupController::ShopsBoostStatus);
+  }
   bool IsCheckoutsBoostHappening() const override {
     return IsHappening(&ADPopupController::CheckoutsBoostStatus);
   }
-  int GetBusBoostValue() override { return ADPopupController::Instance()->BusBoostStatus.GetEffectValue(); }
+  int GetBusBoostValue() override {
+    return ADPopupController::Instance()->BusBoostStatus.GetEffectValue();
+  }
 };
 
 class StreetRewards : public campus::StreetRewardPort {
@@ -87,7 +94,9 @@ class Quests : public campus::QuestPort {
 };
 
 class ExitTime : public campus::ExitTimePort {
-  void RecordExitGameTimeStamp() override { OfflinePanelController::Instance()->RecordExitGameTimeStamp(); }
+  void RecordExitGameTimeStamp() override {
+    OfflinePanelController::Instance()->RecordExitGameTimeStamp();
+  }
   void OnLoadSceneTrigger() override { OfflinePanelController::Instance()->OnLoadSceneTrigger(); }
 };
 

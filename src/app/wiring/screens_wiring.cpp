@@ -4,7 +4,9 @@
 #include "app/wiring/wiring.h"
 #include "campus/ports.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "foundation/ports.h"
+#include "rewards/ports.h"
 #include "screens/classroom/lesson_panel_controller.h"
 #include "screens/dormitory/enrollment_panel_controller.h"
 #include "screens/gates/portal_panel_controller.h"
@@ -17,8 +19,6 @@
 #include "screens/tutorial/quest_help.h"
 #include "screens/tutorial/user_guide_controller.h"
 #include "store/ports.h"
-#include "rewards/ports.h"
-#include "engine/ui/image.h"
 
 namespace app {
 namespace {
@@ -51,7 +51,9 @@ class RewardButtons : public rewards::MainScreenPort {
   engine::Image& DailyMainHint() override { return *View().DailyMainHint; }
   void SetQuestImg(bool finish) override { View().SetQuestImg(finish); }
   void SetMessageBtnVisible(bool visible) override {
-    if (const auto controller = MainPanelController::Instance()) controller->SetMessageBtnVisible(visible);
+    if (const auto controller = MainPanelController::Instance()) {
+      controller->SetMessageBtnVisible(visible);
+    }
   }
 
  private:

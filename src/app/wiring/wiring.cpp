@@ -2,10 +2,10 @@
 
 #include "campus/ports.h"
 #include "foundation/ports.h"
+#include "rewards/ports.h"
 #include "screens/ports.h"
 #include "services/ports.h"
 #include "store/ports.h"
-#include "rewards/ports.h"
 
 namespace app {
 

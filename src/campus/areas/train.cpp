@@ -21,8 +21,9 @@ struct StationEvents {
 }  // namespace
 
 Train::Train() : AreaBase("train") {
-  if (WaitAt(GetMaxSpeedLevel()) <= 0)
+  if (WaitAt(GetMaxSpeedLevel()) <= 0) {
     ConfigRecord().Fail("needs a start_speed that leaves a wait at the top speed");
+  }
 }
 
 Train& Train::Instance() { return *LoadedAreas().station; }

@@ -56,7 +56,8 @@ void LessonController::SeatStudentCheck() {
     if (IsActive(seat.seatPoint) && seat.assignStudent) seated_.push_back(seat.assignStudent);
   }
   for (auto next = seated_.begin(); next != seated_.end(); ++next) {
-    std::iter_swap(next, std::ranges::min_element(next, seated_.end(), {}, &Student::seatQueueTime));
+    std::iter_swap(next,
+                   std::ranges::min_element(next, seated_.end(), {}, &Student::seatQueueTime));
     (*next)->ProcessState(Student::StudentState::ClassSeatQueue);
   }
 }

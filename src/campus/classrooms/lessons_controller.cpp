@@ -18,7 +18,9 @@ LessonController* LessonsController::getNextLesson(const Student& student) const
   LessonController* best = nullptr;
   int fewest = std::numeric_limits<int>::max();
   for (LessonController* lesson : lessonControllers) {
-    if (!lesson || !lesson->node().ActiveInHierarchy() || student.isLessonVisited(*lesson)) continue;
+    if (!lesson || !lesson->node().ActiveInHierarchy() || student.isLessonVisited(*lesson)) {
+      continue;
+    }
     if (const int count = lesson->AssignQueueStudentsCount(); count < fewest) {
       best = lesson;
       fewest = count;

@@ -23,7 +23,8 @@ PathVertex* DomitoryController::getBedPoint(Student& student) {
 
 BedController* DomitoryController::getUnassignedBed() const {
   const auto found = std::ranges::find_if(beds, [](const BedController* bed) {
-    return bed && bed->node().ActiveInHierarchy() && !bed->isAssignedStudent() && IsActive(bed->point);
+    return bed && bed->node().ActiveInHierarchy() && !bed->isAssignedStudent() &&
+           IsActive(bed->point);
   });
   return found == beds.end() ? nullptr : found->Get();
 }

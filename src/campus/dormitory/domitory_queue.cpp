@@ -59,7 +59,8 @@ PathVertex* DomitoryQueue::NearestPointTo(const Student& student) const {
   constexpr float kRoundTheCornerUnits = 0.2f;
   const Vec2 position = student.node().Position();
   if (Distance(position, finalPoint->Position()) <= kAtTheDoorUnits) return finalPoint;
-  return position.x < middle2Point->Position().x - kRoundTheCornerUnits ? middlePoint : middle2Point;
+  return position.x < middle2Point->Position().x - kRoundTheCornerUnits ? middlePoint
+                                                                        : middle2Point;
 }
 
 }  // namespace campus

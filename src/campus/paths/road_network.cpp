@@ -75,7 +75,8 @@ const std::vector<int>& RoadNetwork::TreeFrom(int source) const {
     frontier.pop();
     if (length > shortest[index]) continue;
     for (const int next : junctions_[index].neighbours) {
-      const float through = length + Distance(junctions_[index].position, junctions_[next].position);
+      const float through =
+          length + Distance(junctions_[index].position, junctions_[next].position);
       if (through >= shortest[next]) continue;
       previous[next] = index;
       frontier.emplace(shortest[next] = through, next);

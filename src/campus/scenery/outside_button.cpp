@@ -54,7 +54,8 @@ void OutsideButton::OnClick() {
 }
 
 void OutsideButton::ShowNewClassroom() {
-  const Handle<LessonController> lesson = LessonsController::Instance()->getLessonById(unlockLessonId);
+  const Handle<LessonController> lesson =
+      LessonsController::Instance()->getLessonById(unlockLessonId);
   const Vec2 site = lockImage->Position();
   lesson->SetActive(true);
   lesson->buildingConfig->Load(0);
@@ -75,7 +76,8 @@ void OutsideButton::ChangeLabelColor() {
 }
 
 void OutsideButton::DebugUpgrade() {
-  const Handle<LessonController> lesson = LessonsController::Instance()->getLessonById(unlockLessonId);
+  const Handle<LessonController> lesson =
+      LessonsController::Instance()->getLessonById(unlockLessonId);
   for (int i = 0; i < kDebugLessonUpgrades; ++i) {
     lesson->Area().UpgradeProductLevel(true);
     lesson->UpdateProductLevel(false, false);

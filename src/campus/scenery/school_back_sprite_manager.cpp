@@ -8,7 +8,9 @@
 namespace campus {
 namespace {
 
-void Dress(engine::SpriteRenderer& renderer, const SpriteUnit& unit) { renderer.sprite = unit.sprite; }
+void Dress(engine::SpriteRenderer& renderer, const SpriteUnit& unit) {
+  renderer.sprite = unit.sprite;
+}
 
 void Dress(engine::SpriteRenderer& renderer, const ShadowUnit& unit) {
   renderer.color = unit.shaodowColor;

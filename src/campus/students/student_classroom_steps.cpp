@@ -50,7 +50,8 @@ void Student::ChooseClassroom() {
                               : StudentState::ClassEntraceToQueueOrWandering,
              Ending::Scattered);
   } catch (const std::out_of_range&) {
-    Log::Error("找不到路径，begin={0}, endLesson={1}", NameOf(start), visitingLesson_->node().Name());
+    Log::Error("找不到路径，begin={0}, endLesson={1}", NameOf(start),
+               visitingLesson_->node().Name());
   }
 }
 
@@ -131,8 +132,8 @@ bool Student::SetProcessState(const StudentSave::StudentSaveData::ProgressBarInf
   if (assignBed) assignBed->unmadeBed();
 
   teacherController_ = visitingLesson_->GetNextTeacherSeat();
-  lastEndPoint_ =
-      teacherController_ ? teacherController_->seatPoint.Get() : visitingLesson_->getRandomEndPoint();
+  lastEndPoint_ = teacherController_ ? teacherController_->seatPoint.Get()
+                                     : visitingLesson_->getRandomEndPoint();
   node().SetPosition(lastEndPoint_->Position());
   if (!teacherController_) {
     ProcessState(StudentState::ClassEntraceToClassEntraceOrExamination);

@@ -22,9 +22,10 @@ void Student::StepInQueue(engine::Vec2 slot) {
   PathVertex* turn = isPassQueuedMiddle_ ? queue.middle2Point : queue.middlePoint;
   PathVertex* start = LastEndPoint();
   if (start == turn) return;
-  WalkFrom(start, turn,
-           isPassQueuedMiddle_ ? StudentState::DomitoryMiddlePoint2 : StudentState::DomitoryMiddlePoint,
-           Ending::Exact);
+  WalkFrom(
+      start, turn,
+      isPassQueuedMiddle_ ? StudentState::DomitoryMiddlePoint2 : StudentState::DomitoryMiddlePoint,
+      Ending::Exact);
 }
 
 void Student::GoToBed() {

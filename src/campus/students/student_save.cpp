@@ -125,7 +125,8 @@ void StudentSave::Load() {
       if (Record::Restore(exam)) record.exams.push_back(exam);
     }
   } catch (const std::exception& error) {
-    Log::Error("Cannot Find Student ProcessBar SaveData,{0},{1}", error.what(), "StudentSave::Load");
+    Log::Error("Cannot Find Student ProcessBar SaveData,{0},{1}", error.what(),
+               "StudentSave::Load");
   }
 }
 

@@ -85,13 +85,17 @@ void FillTriangle(Bitmap& picture, std::array<Vertex, 3> corners, const Bitmap* 
     for (int x = left; x <= right; ++x) {
       const Point centre{x * kSubpixels + kSubpixels / 2, y * kSubpixels + kSubpixels / 2};
       const std::array shares{Area(b, c, centre), Area(c, a, centre), Area(a, b, centre)};
-      if (!Covers(shares[0], b, c) || !Covers(shares[1], c, a) || !Covers(shares[2], a, b)) continue;
+      if (!Covers(shares[0], b, c) || !Covers(shares[1], c, a) || !Covers(shares[2], a, b)) {
+        continue;
+      }
       const float towardsSecond = shares[1] / std::max<float>(shares[0] + shares[1], 1);
       const auto mix = [&](auto first, auto second, auto third) {
         return Lerp(Lerp(first, second, towardsSecond), third, shares[2] / whole);
       };
       Color paint = flat ? colors[0] : mix(colors[0], colors[1], colors[2]);
-      if (texture) paint = paint * Sample(*texture, mix(corners[0].uv, corners[1].uv, corners[2].uv));
+      if (texture) {
+        paint = paint * Sample(*texture, mix(corners[0].uv, corners[1].uv, corners[2].uv));
+      }
       Blend(picture.At(x, y), paint, additive);
     }
   }

@@ -64,13 +64,15 @@ void PointerRouter::Move(int pointerId, Vec2 position) {
 
 void PointerRouter::Release(int pointerId, Vec2 position) {
   Pointer& pointer = PointerAt(pointerId, position);
-  const bool clicked = pointer.pressed && !pointer.dragging && pointer.pressed == PressTargetAt(position);
+  const bool clicked =
+      pointer.pressed && !pointer.dragging && pointer.pressed == PressTargetAt(position);
   const Handle<Node> pressed = pointer.pressed;
   EndPress(pointer);
   if (clicked) Send(pressed, &PointerHandler::OnPointerClick, pointer.event);
   if (pointerId == kMousePointer) return;
   Hover(pointer, nullptr);
-  std::erase_if(pointers_, [pointerId](const Pointer& p) { return p.event.pointerId == pointerId; });
+  std::erase_if(pointers_,
+                [pointerId](const Pointer& p) { return p.event.pointerId == pointerId; });
 }
 
 void PointerRouter::Scroll(Vec2 position, float notches) {

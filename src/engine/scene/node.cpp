@@ -164,7 +164,8 @@ void Node::RefreshActive() {
   SpreadActive(active, touched);
   const std::size_t last = touched.size();
 
-  const auto batch = std::ranges::subrange(touched.begin() + static_cast<int>(first), touched.end());
+  const auto batch =
+      std::ranges::subrange(touched.begin() + static_cast<int>(first), touched.end());
   if (active && !std::ranges::is_sorted(batch, {}, &Component::ExecutionOrder)) {
     std::ranges::stable_sort(batch, {}, &Component::ExecutionOrder);
   }
@@ -176,7 +177,8 @@ void Node::SpreadActive(bool active, std::vector<Component*>& touched) {
   active_ = active;
   for (const auto& component : components_) touched.push_back(component.get());
   for (const auto& child : children_) {
-    const bool childActive = active && child->activeSelf_ && !child->building_ && !child->destroying_;
+    const bool childActive =
+        active && child->activeSelf_ && !child->building_ && !child->destroying_;
     if (childActive != child->active_) child->SpreadActive(childActive, touched);
   }
 }

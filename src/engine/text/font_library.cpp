@@ -39,9 +39,10 @@ struct Locale {
 };
 
 const char* HanFamily() {
-  return std::ranges::find_if(kHanRegions, [](const HanRegion& region) {
-           return TextLocale().starts_with(region.localePrefix);
-         })->family;
+  return std::ranges::find_if(
+             kHanRegions,
+             [](const HanRegion& region) { return TextLocale().starts_with(region.localePrefix); })
+      ->family;
 }
 
 const FcChar8* FcText(const std::string& text) {
@@ -99,7 +100,8 @@ class Face {
     if (!drawing_) drawing_ = Open();
     TTF_Font* font = drawing_.get();
     if (std::exchange(drawingPixels_, sizePixels) != sizePixels) TTF_SetFontSize(font, sizePixels);
-    const SurfacePtr surface(TTF_RenderUTF8_Blended(font, Padded(utf8).c_str(), {255, 255, 255, 255}));
+    const SurfacePtr surface(
+        TTF_RenderUTF8_Blended(font, Padded(utf8).c_str(), {255, 255, 255, 255}));
     if (!surface) return {};
 
     Coverage ink = InkOf(*surface);
@@ -195,8 +197,8 @@ const Letter& FontLibrary::Find(const std::string& utf8, Font font) {
   const bool bold = font != Font::Regular;
   const std::array families{font == Font::Title ? kTitleFamily : kTextFamily, kTextFamily,
                             kThaiFamily, HanFamily(), kSymbolFamily};
-  const auto family =
-      std::ranges::find_if(families, [&](const char* name) { return FaceOf(name, bold).Has(utf8); });
+  const auto family = std::ranges::find_if(
+      families, [&](const char* name) { return FaceOf(name, bold).Has(utf8); });
   const bool drawable = family != families.end();
   Face& face = FaceOf(drawable ? *family : kTextFamily, bold);
   return letters_[key] = {&face, utf8, face.Advance(utf8), drawable};

@@ -21,8 +21,14 @@ constexpr std::size_t kMaxLetterBytes = 15;
 constexpr float kMaxSizeFactor = 10;
 
 constexpr std::array<std::pair<std::string_view, std::uint32_t>, 9> kColorNames{{
-    {"black", 0x000000}, {"blue", 0x0000ff}, {"green", 0x00ff00}, {"grey", 0x808080},
-    {"orange", 0xff8000}, {"purple", 0xa020f0}, {"red", 0xff0000}, {"white", 0xffffff},
+    {"black", 0x000000},
+    {"blue", 0x0000ff},
+    {"green", 0x00ff00},
+    {"grey", 0x808080},
+    {"orange", 0xff8000},
+    {"purple", 0xa020f0},
+    {"red", 0xff0000},
+    {"white", 0xffffff},
     {"yellow", 0xffff00},
 }};
 
@@ -130,7 +136,8 @@ class Parser {
     } else if (u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
       // Invisible, but it may allow or forbid a line break.
       Add(Gap).letter = utf8;
-    } else if (JoinsPreviousLetter(character) && !pieces_.empty() && pieces_.back().kind == Letter) {
+    } else if (JoinsPreviousLetter(character) && !pieces_.empty() &&
+               pieces_.back().kind == Letter) {
       std::string& letter = pieces_.back().letter;
       if (letter.size() + utf8.size() <= kMaxLetterBytes) letter += utf8;
     } else if (!u_iscntrl(static_cast<UChar32>(character))) {

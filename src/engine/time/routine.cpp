@@ -21,7 +21,9 @@ class RoutineTask : public Object {
   }
 
   bool IsRunning() const { return IsAlive() && owner_.Get(); }
-  bool IsRoutineOf(const Object* owner) const { return kind_ == Kind::Routine && owner_.Get() == owner; }
+  bool IsRoutineOf(const Object* owner) const {
+    return kind_ == Kind::Routine && owner_.Get() == owner;
+  }
   void Stop() { Expire(); }
 
   void Call(Routine::Frame callee) {
@@ -36,7 +38,9 @@ class RoutineTask : public Object {
     waiting_ = true;
   }
 
-  bool IsDue() const { return Time::FrameCount() > sleepFrame_ && Now() + kSlackSeconds >= wakeTime_; }
+  bool IsDue() const {
+    return Time::FrameCount() > sleepFrame_ && Now() + kSlackSeconds >= wakeTime_;
+  }
 
   void Resume() {
     waiting_ = false;

@@ -27,14 +27,15 @@ ScrollView::ScrollView(Node& contentNode) : content(contentNode) {}
 
 Rect ScrollView::Range() const {
   const Rect view = node().LocalRect();
-  const Rect rect = Affine::From(content->LocalPosition(), content->Scale()).Bounds(content->LocalRect());
+  const Rect rect =
+      Affine::From(content->LocalPosition(), content->Scale()).Bounds(content->LocalRect());
   const Vec2 position = content->AnchoredPosition();
   Rect range{position + view.max - rect.max, position + view.min - rect.min};
   // Content smaller than the view rests where its pivot says: at the top for a pivot at the top.
   for (const auto axis : {&Vec2::x, &Vec2::y}) {
     if (range.min.*axis > range.max.*axis) {
       range.min.*axis = range.max.*axis =
-          Lerp(range.max.*axis, range.min.*axis, content->Pivot().*axis);
+                            Lerp(range.max.*axis, range.min.*axis, content->Pivot().*axis);
     }
   }
   return range;
@@ -76,8 +77,8 @@ void ScrollView::Reveal(const Node& item) {
   const Rect view = node().LocalRect();
   Vec2 shift;
   for (const auto axis : {&Vec2::x, &Vec2::y}) {
-    shift.*axis = std::min(std::max(0.0f, view.min.*axis - rect.min.*axis),
-                           view.max.*axis - rect.max.*axis);
+    shift.*axis =
+        std::min(std::max(0.0f, view.min.*axis - rect.min.*axis), view.max.*axis - rect.max.*axis);
   }
   MoveWithinRange(shift);
 }

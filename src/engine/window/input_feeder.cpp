@@ -29,7 +29,8 @@ Vec2 InputFeeder::OnStage(Vec2 fraction) const {
 }
 
 Vec2 InputFeeder::MouseAt(int x, int y) const {
-  return OnStage({static_cast<float>(x) / windowPoints_.x, static_cast<float>(y) / windowPoints_.y});
+  return OnStage(
+      {static_cast<float>(x) / windowPoints_.x, static_cast<float>(y) / windowPoints_.y});
 }
 
 void InputFeeder::Feed(const SDL_Event& event) {

@@ -61,7 +61,8 @@ Rect StageIn(Vec2 windowSize) {
 
 void DrawSurround(DrawList& list, Vec2 windowSize, const Rect& stage) {
   const bool atSides = stage.Width() < windowSize.x;
-  const Rect before{{}, atSides ? Vec2{stage.min.x, windowSize.y} : Vec2{windowSize.x, stage.min.y}};
+  const Rect before{{},
+                    atSides ? Vec2{stage.min.x, windowSize.y} : Vec2{windowSize.x, stage.min.y}};
   const Rect after{atSides ? Vec2{stage.max.x, 0} : Vec2{0, stage.max.y}, windowSize};
   for (const Rect& band : {before, after}) {
     list.PushClip(band);

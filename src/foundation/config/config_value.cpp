@@ -5,7 +5,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-
 namespace foundation {
 
 ConfigError::ConfigError(std::string_view file, std::string_view problem)

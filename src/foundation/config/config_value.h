@@ -49,7 +49,8 @@ class ConfigValue {
   }
   // What `read` makes of each element of an array that may be left out.
   template <class Record>
-  std::vector<Record> GetRecords(std::string_view member, Record (*read)(const ConfigValue&)) const {
+  std::vector<Record> GetRecords(std::string_view member,
+                                 Record (*read)(const ConfigValue&)) const {
     std::vector<Record> records;
     if (!Has(member)) return records;
     for (const ConfigValue& item : (*this)[member].Items()) records.push_back(read(item));

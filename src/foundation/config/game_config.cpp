@@ -24,8 +24,9 @@ constexpr char kLanguageKey[] = "CurLang";
 constexpr int kNoLanguage = -1;
 
 constexpr std::array<const char*, GameConfig::kLanguageCount> kLanguageNames = {
-    "English", "French", "Spanish", "German", "Russian", "Portuguese", "Japanese", "Korean",
-    "Thai", "Indonesia", "Vietnamese", "TraditionalChinese", "SimplifiedChinese", "Italian"};
+    "English",           "French", "Spanish", "German",    "Russian",    "Portuguese",
+    "Japanese",          "Korean", "Thai",    "Indonesia", "Vietnamese", "TraditionalChinese",
+    "SimplifiedChinese", "Italian"};
 
 struct Documents {
   Json gameDataJsonObject0;

@@ -8,7 +8,9 @@ namespace {
 using Lang = GameConfig::LangEnum;
 
 TextAssetHelper::LangConfig Offer(Lang language, const char* localName, const char* locale) {
-  return {language, localName, locale,
+  return {language,
+          localName,
+          locale,
           {"translations/" + GameConfig::GetLanguageName(language) + ".json"}};
 }
 

@@ -1,6 +1,5 @@
 #include "foundation/save/storage_controller_base.h"
 
-
 namespace foundation {
 
 std::string StorageControllerBase::ExportJsonStr() const {

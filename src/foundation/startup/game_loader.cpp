@@ -128,7 +128,9 @@ void GameLoader::LoadingPointsAnim() {
     loadingAnimSequence_.Append(TweenScale(*dot, kDotScale, kDotGrowSeconds))
         .AppendInterval(kDotPauseSeconds);
   }
-  loadingAnimSequence_.AppendCallback(hideDots).AppendInterval(kDotPauseSeconds).SetLoops(Tween::kForever);
+  loadingAnimSequence_.AppendCallback(hideDots)
+      .AppendInterval(kDotPauseSeconds)
+      .SetLoops(Tween::kForever);
 }
 
 Routine GameLoader::StartInit() {

@@ -74,7 +74,8 @@ std::int64_t Tools::GetNowTimeLong() { return ToDigits(Now()); }
 
 std::string Tools::GetNowTimeString() {
   const DateTime now = Now();
-  const auto tenths = now.ticks % DateTime::kTicksPerMillisecond * 10 / DateTime::kTicksPerMillisecond;
+  const auto tenths =
+      now.ticks % DateTime::kTicksPerMillisecond * 10 / DateTime::kTicksPerMillisecond;
   return fmt::format("{:017}{}", ToDigits(now), tenths);
 }
 
@@ -98,7 +99,8 @@ std::int64_t Tools::ConvertNowTimeToUnixTimeStamp(std::int64_t time, bool inSeco
 }
 
 int Tools::CalDaysBetween(std::int64_t time1, std::int64_t time2) {
-  const std::int64_t ticks = ConvertLongToDateTime(time1).ticks - ConvertLongToDateTime(time2).ticks;
+  const std::int64_t ticks =
+      ConvertLongToDateTime(time1).ticks - ConvertLongToDateTime(time2).ticks;
   return static_cast<int>(std::abs(ticks) / DateTime::kTicksPerDay);
 }
 

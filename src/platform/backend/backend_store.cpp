@@ -31,8 +31,9 @@ BackendStore::BackendStore(const std::filesystem::path& path, Durability durabil
 }
 
 std::optional<BackendStore::Account> BackendStore::FindAccount(const Identity& identity) {
-  auto row = database_.Query("SELECT account FROM identities WHERE title = ? AND kind = ? AND id = ?",
-                             identity.title, static_cast<int>(identity.kind), identity.id);
+  auto row =
+      database_.Query("SELECT account FROM identities WHERE title = ? AND kind = ? AND id = ?",
+                      identity.title, static_cast<int>(identity.kind), identity.id);
   return row.Step() ? std::optional(row.Integer(0)) : std::nullopt;
 }
 

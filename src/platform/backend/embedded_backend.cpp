@@ -64,7 +64,8 @@ void EmbeddedBackend::Serve(const char* call, Success success, Failure failure, 
       error = {BackendError::kUnavailable, trouble.what()};
     }
     return [=] {
-      failure({error.code, error.message, fmt::format("{} ({}): {}", call, error.code, error.message)});
+      failure(
+          {error.code, error.message, fmt::format("{} ({}): {}", call, error.code, error.message)});
     };
   };
   calls_.Start(

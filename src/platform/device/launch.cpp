@@ -13,7 +13,8 @@ bool Launch(std::vector<std::string> command) {
   for (std::string& argument : command) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
   pid_t child = 0;
-  if (posix_spawnp(&child, command.at(0).c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+  if (posix_spawnp(&child, command.at(0).c_str(), nullptr, nullptr, arguments.data(), environ) !=
+      0) {
     return false;
   }
   // A browser may run for hours, and somebody has to collect it when it ends.

@@ -24,7 +24,8 @@ void CappedFile::AppendLine(std::string_view line) {
 
 void CappedFile::Open() {
   constexpr mode_t kOwnerOnly = 0600;
-  file_ = FileDescriptor(open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kOwnerOnly));
+  file_ =
+      FileDescriptor(open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kOwnerOnly));
   std::error_code error;
   const auto size = std::filesystem::file_size(path_, error);
   sizeBytes_ = error ? 0 : size;

@@ -42,8 +42,9 @@ void DesktopNotifications::DeliverWhenDue(const std::stop_token& stop) {
     if (!changed_.wait(lock, stop, [this] { return !pending_.empty(); })) return;
     const Clock::time_point due = pending_.begin()->first;
     if (due > Clock::now()) {
-      changed_.wait_until(lock, stop, due,
-                          [this, due] { return pending_.empty() || pending_.begin()->first != due; });
+      changed_.wait_until(lock, stop, due, [this, due] {
+        return pending_.empty() || pending_.begin()->first != due;
+      });
       continue;
     }
     const Notification notification = std::move(pending_.extract(pending_.begin()).mapped());

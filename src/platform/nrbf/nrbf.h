@@ -33,8 +33,8 @@ struct NrbfDateTime {
 enum class NrbfType { Int32, Single, DateTime, String, StringList, RecordList };
 
 struct NrbfRecord;
-using NrbfValue = std::variant<std::int32_t, float, NrbfDateTime, std::string, std::vector<std::string>,
-                           std::vector<NrbfRecord>>;
+using NrbfValue = std::variant<std::int32_t, float, NrbfDateTime, std::string,
+                               std::vector<std::string>, std::vector<NrbfRecord>>;
 
 struct NrbfRecord {
   std::vector<NrbfValue> members;

@@ -51,7 +51,7 @@ class RecordBuilder {
         break;
     }
     return BuildList<NrbfRecord>(slot, member.element->className,
-                             [&](const Slot& item) { return Build(*member.element, item); });
+                                 [&](const Slot& item) { return Build(*member.element, item); });
   }
 
   std::string BuildText(const Slot& slot) {

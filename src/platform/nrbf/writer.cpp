@@ -122,8 +122,8 @@ class Writer {
     LittleEndian(std::bit_cast<std::uint32_t>(value));
   }
   void WriteValue(const NrbfSchema::Member&, const NrbfDateTime& value) {
-    LittleEndian(static_cast<std::uint64_t>(value.ticks) |
-                 static_cast<std::uint64_t>(value.kind) << kDateTimeKindShift);
+    LittleEndian(static_cast<std::uint64_t>(value.ticks) | static_cast<std::uint64_t>(value.kind)
+                                                               << kDateTimeKindShift);
   }
   void WriteValue(const NrbfSchema::Member&, const std::string& value) { StringRecord(value); }
 
@@ -147,7 +147,8 @@ class Writer {
     for (const std::string& text : texts) StringRecord(text);
   }
 
-  void WriteArray(std::int32_t id, const NrbfSchema* element, const std::vector<NrbfRecord>& records) {
+  void WriteArray(std::int32_t id, const NrbfSchema* element,
+                  const std::vector<NrbfRecord>& records) {
     constexpr std::int32_t kRank = 1;
     Tag(NrbfTag::BinaryArray);
     Int32(id);

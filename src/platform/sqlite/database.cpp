@@ -53,7 +53,9 @@ std::int64_t SqliteStatement::Integer(int column) const {
   return sqlite3_column_int64(statement_.get(), column);
 }
 
-double SqliteStatement::Real(int column) const { return sqlite3_column_double(statement_.get(), column); }
+double SqliteStatement::Real(int column) const {
+  return sqlite3_column_double(statement_.get(), column);
+}
 
 std::string SqliteStatement::Text(int column) const { return std::string(AsText(Blob(column))); }
 
@@ -89,7 +91,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& path, Durability dur
   Check(handle, code);
   sqlite3_busy_timeout(handle, kBusyTimeoutMs);
   Execute(durability == Durability::PowerLoss ? "PRAGMA synchronous = EXTRA"
-                                               : "PRAGMA synchronous = OFF");
+                                              : "PRAGMA synchronous = OFF");
 }
 
 void SqliteDatabase::Transaction(const std::function<void()>& work) {

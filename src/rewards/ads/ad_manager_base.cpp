@@ -20,7 +20,9 @@ void ADManagerBase::PlayInterstitialAd(const std::string& /*placementId*/) {
   throw NotImplementedError();
 }
 
-void ADManagerBase::PlayBannerAd(const std::string& /*placementId*/) { throw NotImplementedError(); }
+void ADManagerBase::PlayBannerAd(const std::string& /*placementId*/) {
+  throw NotImplementedError();
+}
 
 bool ADManagerBase::isBannerReady(const std::string& /*placementId*/) {
   throw NotImplementedError();

@@ -47,7 +47,8 @@ std::string ADManagerNetwork::GetPlaceIdString(RewardPlaceId /*rewardPlaceId*/) 
 
 bool ADManagerNetwork::isRewardReady(const std::string& /*placementId*/) {
   const bool needsNetwork = platform::ThisDevice().Kind() == platform::PlatformKind::Android;
-  return isRewardVideoReady_ && (!needsNetwork || foundation::InternetChecker::IsInternetAvaiable());
+  return isRewardVideoReady_ &&
+         (!needsNetwork || foundation::InternetChecker::IsInternetAvaiable());
 }
 
 void ADManagerNetwork::PlayRewardAd(const std::string& /*placementId*/) {
@@ -104,11 +105,16 @@ void ADManagerNetwork::OnVideoClosed() {
 void ADManagerNetwork::OnDownload(const platform::AdDownload& download) {
   using enum platform::AdDownload::Stage;
   switch (download.stage) {
-    case Active: return Log::Info("下载中，点击下载区域暂停");
-    case Paused: return Log::Info("下载暂停，点击下载区域继续");
-    case Failed: return Log::Error("下载失败，点击下载区域重新下载");
-    case Finished: return Log::Info("下载完成，点击下载区域重新下载");
-    case Installed: return Log::Info("安装完成，点击下载区域打开");
+    case Active:
+      return Log::Info("下载中，点击下载区域暂停");
+    case Paused:
+      return Log::Info("下载暂停，点击下载区域继续");
+    case Failed:
+      return Log::Error("下载失败，点击下载区域重新下载");
+    case Finished:
+      return Log::Info("下载完成，点击下载区域重新下载");
+    case Installed:
+      return Log::Info("安装完成，点击下载区域打开");
   }
 }
 

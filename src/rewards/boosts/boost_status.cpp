@@ -35,7 +35,7 @@ int CardBonusOf(BoostType type) {
 }  // namespace
 
 BoostConfig2 BoostConfig2::From(const foundation::ConfigValue& entry) {
-  return {entry.Get<std::string>("id"),  entry["min_delay"].As<int>(), entry["max_delay"].As<int>(),
+  return {entry.Get<std::string>("id"), entry["min_delay"].As<int>(), entry["max_delay"].As<int>(),
           entry["min_value"].As<int>(), entry["max_value"].As<int>(), entry["show_time"].As<int>()};
 }
 
@@ -58,8 +58,9 @@ void BoostStatus::GenerateHideTime() {
 }
 
 int BoostStatus::DebugPara() {
-  return foundation::GameConfig::GetMscConfigValue<bool>("debug_ad_popup_active") ? kDebugHideDivisor
-                                                                                  : 1;
+  return foundation::GameConfig::GetMscConfigValue<bool>("debug_ad_popup_active")
+             ? kDebugHideDivisor
+             : 1;
 }
 
 void BoostStatus::SetBoostEffectHappen() {

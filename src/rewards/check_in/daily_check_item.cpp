@@ -61,7 +61,8 @@ std::string DailyCheckItemController::ShowReward(const DailyCheckItem& entry) {
   MagicBookObject->SetActive(entry.dailyCheckType == MagicBook);
 
   switch (entry.dailyCheckType) {
-    case GainCards: return ShowCards(entry);
+    case GainCards:
+      return ShowCards(entry);
     case CoinSeconds: {
       const int hours = entry.value / kSecondsPerHour;
       const double money = campus::ShopBase::GetTotalShopsPerMinProfit() * entry.value / 60;
@@ -70,7 +71,9 @@ std::string DailyCheckItemController::ShowReward(const DailyCheckItem& entry) {
                                 foundation::Tools::ConvertToReadableString(money)));
       break;
     }
-    case Diamond: Desc->SetText(fmt::format("x{}", entry.value)); break;
+    case Diamond:
+      Desc->SetText(fmt::format("x{}", entry.value));
+      break;
     case MagicBook:
       MagicBookCountText->SetText(fmt::format("x{}", entry.value));
       Desc->SetText(fmt::format("{}x{}", GameConfig::GetTranslation("big_book"), entry.value));

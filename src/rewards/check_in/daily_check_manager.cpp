@@ -46,8 +46,9 @@ DailyCheckManager::DailyCheckManager()
                           AdStep::Abandon},
            .opensNoAdDialog = false}) {
   ad_.describe = {this, [](AdStep step, services::AnalyticsEvent& event) {
-                    if (step == AdStep::BtnClick || step == AdStep::Given)
+                    if (step == AdStep::BtnClick || step == AdStep::Given) {
                       event.Record("day", CheckInCount());
+                    }
                   }};
   ad_.onOpen = ad_.onClose = ad_.onClick =
       ad_.onAbandon = {this, [this] { doubleAdBtn->interactable = true; }};

@@ -42,7 +42,9 @@ ADPanelController::ADPanelController()
   ad_.onGiven = {this, &ADPanelController::RewardDidGivenCallback};
 }
 
-Event<>& ADPanelController::OnADWatchComplete() { return State<MultiplierEvents>().onADWatchComplete; }
+Event<>& ADPanelController::OnADWatchComplete() {
+  return State<MultiplierEvents>().onADWatchComplete;
+}
 
 void ADPanelController::OnGameSceneStart() {
   InitUI();
@@ -91,7 +93,8 @@ void ADPanelController::UpdateBadge() {
   badge_.BoostImage->SetActive(watched > 0);
   if (watched == 0) return;
   badge_.BoostLeftTime->SetText(Tools::ConvertSecToFormat2(run.GetEffectLeftTimeSec()));
-  badge_.BoostImage->sprite = badge_.BoostSprites.at(std::min(watched, badge_.BoostSprites.size()) - 1);
+  badge_.BoostImage->sprite =
+      badge_.BoostSprites.at(std::min(watched, badge_.BoostSprites.size()) - 1);
 }
 
 void ADPanelController::PlayAD() {

@@ -9,8 +9,8 @@
 #include "foundation/config/game_config.h"
 #include "foundation/save/user_save_manager.h"
 #include "foundation/util/tools.h"
-#include "store/cards/card_data_warpper.h"
 #include "rewards/saved_range.h"
+#include "store/cards/card_data_warpper.h"
 
 namespace rewards {
 namespace {
@@ -48,7 +48,8 @@ double MainADData::GetMainADFactorByWatchADTimes(int times) {
 }
 
 double MainADData::GetMainADEffectLastTimeSec() {
-  return config().lastTimeSec + store::CardDataWarpper::GetBonus(campus::CardType::BonusAdEffect, 0);
+  return config().lastTimeSec +
+         store::CardDataWarpper::GetBonus(campus::CardType::BonusAdEffect, 0);
 }
 
 double MainADData::GetEffectLeftTimeSec() {
@@ -66,7 +67,8 @@ int MainADData::HasWatchADNum() {
   if (!hasWatchADNum_) SetHasWatchADNum(ReadSavedCount(kCountKey));
   // Every fee asks, so the usual case is kept short.
   if (*hasWatchADNum_ == 0) return 0;
-  const double end = static_cast<double>(BeginWatchADTimeStamp()) + GetMainADEffectLastTimeSec() * 1000;
+  const double end =
+      static_cast<double>(BeginWatchADTimeStamp()) + GetMainADEffectLastTimeSec() * 1000;
   if (end < static_cast<double>(Tools::GetUnixTimeStamp())) SetHasWatchADNum(0);
   return *hasWatchADNum_;
 }

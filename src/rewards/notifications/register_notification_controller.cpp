@@ -29,7 +29,8 @@ bool RegisterNotificationController::hasShowRegisterPopup() {
 
 void RegisterNotificationController::Awake() {
   RegisterInstance();
-  QuestController::OnQuestComplete().AddUnique(this, &RegisterNotificationController::OnQuestComplete);
+  QuestController::OnQuestComplete().AddUnique(this,
+                                               &RegisterNotificationController::OnQuestComplete);
   OfflinePanelController::OnReceiveOfflineReward().Add(
       this, &RegisterNotificationController::OnReceiveOfflineReward);
 }
@@ -39,7 +40,8 @@ void RegisterNotificationController::OnGameSceneStart() {
 }
 
 void RegisterNotificationController::OnNoOfflineReward() {
-  if (QuestController::Instance().hasFinishQuestNum() >= kQuestsBeforeAsking && !hasShowRegisterPopup()) {
+  if (QuestController::Instance().hasFinishQuestNum() >= kQuestsBeforeAsking &&
+      !hasShowRegisterPopup()) {
     ShowRegisterPopup();
   }
 }

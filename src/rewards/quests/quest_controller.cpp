@@ -170,8 +170,9 @@ void QuestController::CheckCurrentQuest() {
   if (!HasGetCurrentQuestAward()) return;
 
   SetHasFinishQuestNum(hasFinishQuestNum() + 1);
-  for (const char* key : {kTaughtKey, kCollectedKey, kAwardTakenKey})
+  for (const char* key : {kTaughtKey, kCollectedKey, kAwardTakenKey}) {
     UserSaveManager::SetInt(key, 0);
+  }
   OnQuestNew()(currentQuest());
 }
 

@@ -90,13 +90,15 @@ void QuestPanelController::UpdateUI() {
       quest->rewardType == QuestRewardType::MONEY ? view.coinSprite : view.diamondSprite;
   view.GetAwardPress->interactable = current >= target;
   view.scrollbar->SetValue(static_cast<float>(reached / target));
-  view.progress->SetText(Tools::ConvertToReadableString(reached, FormatOf(current)) + "/" + targetText);
+  view.progress->SetText(Tools::ConvertToReadableString(reached, FormatOf(current)) + "/" +
+                         targetText);
 
   if (!quest->IsGuide()) return view.ShowPart1();
   view.ShowPart2();
   view.QuestDesc2->SetText(GameConfig::GetTranslation(quest->description2));
   const int pictureCount = static_cast<int>(view.QuestDescImgs.size());
-  view.QuestDescImg->sprite = view.QuestDescImgs.at(std::clamp(quest->desc_img, 1, pictureCount) - 1);
+  view.QuestDescImg->sprite =
+      view.QuestDescImgs.at(std::clamp(quest->desc_img, 1, pictureCount) - 1);
 }
 
 void QuestPanelController::OnShow() {

@@ -73,7 +73,8 @@ void SmallQuestPanelController::UpdateUI() {
     smallQuestPanel->SetTextYellow();
   }
   const double target = quests.GetTargetValue();
-  smallQuestPanel->Status->SetText(Whole(std::min(quests.GetCurrentValue(), target)) + "/" + Whole(target));
+  smallQuestPanel->Status->SetText(Whole(std::min(quests.GetCurrentValue(), target)) + "/" +
+                                   Whole(target));
 }
 
 void SmallQuestPanelController::OnQuestNew(const Quest* quest) {

@@ -123,7 +123,8 @@ VanData& VanData::Instance() { return State<VanData>(); }
 VipCarData& VipCarData::Instance() { return State<VipCarData>(); }
 
 std::string VipCarData::GetID() const {
-  return "VIP_" + foundation::FormatGeneral(store::CardDataWarpper::GetBonus(campus::CardType::VipIncome, 0));
+  return "VIP_" + foundation::FormatGeneral(
+                      store::CardDataWarpper::GetBonus(campus::CardType::VipIncome, 0));
 }
 
 }  // namespace rewards

@@ -66,15 +66,17 @@ void Pay(Kind kind) {
 // A payment's show ends with its scene; what it had not come to yet is paid without one.
 void FinishInterruptedPayment() {
   if (!Pile().HasBeginReceive()) return;
-  for (const Kind kind : {Kind::IncomeMinutes, Kind::Diamonds, Kind::SmallBook, Kind::BigBook})
+  for (const Kind kind : {Kind::IncomeMinutes, Kind::Diamonds, Kind::SmallBook, Kind::BigBook}) {
     Pay(kind);
+  }
   Pile().ClearWatchADNum();
 }
 
 // "i" is the number of the ad that the step is about.
 void Describe(AdStep step, services::AnalyticsEvent& event) {
-  if (step == AdStep::BtnClick || step == AdStep::Open)
+  if (step == AdStep::BtnClick || step == AdStep::Open) {
     event.Record("i", Pile().HasWatchADNum() + 1);
+  }
   if (step == AdStep::Given || step == AdStep::Close) event.Record("i", Pile().HasWatchADNum());
 }
 
@@ -147,8 +149,9 @@ void GiftLoadPanelController::SetLeftTime() {
 }
 
 void GiftLoadPanelController::SetGiftText() {
-  for (int index = 0; index < kWishGiftCount; ++index)
+  for (int index = 0; index < kWishGiftCount; ++index) {
     GiftTextList[index]->SetText(GetTextString(index));
+  }
 }
 
 std::string GiftLoadPanelController::GetTextString(int index) {

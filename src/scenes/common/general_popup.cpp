@@ -10,7 +10,8 @@ namespace scenes {
 using namespace engine;
 
 void BuildGeneralPopup(GameScene& scene) {
-  auto& popup = AddPanel<foundation::GeneralPopupPanel>(scene.Canvas(Layer::Popups), "GeneralPopupPanel");
+  auto& popup =
+      AddPanel<foundation::GeneralPopupPanel>(scene.Canvas(Layer::Popups), "GeneralPopupPanel");
   AddShade(popup.node());
   const PanelWindow window = AddWindow(popup.node(), 600);
   popup.Title = window.title;

@@ -19,14 +19,17 @@ void BuildSoundObject(Node& node) {
   auto& sound = node.Add<foundation::SoundController>();
   sound.BGMAudioClip = "music";
   // In the order of SFXType and of EnvironmentSFXType.
-  sound.SFXAudioClips = {"button", "celebration", "coin_fullscreen", "coin_shop", "construction",
-                         "diamond", "misson", "panel", "upgrade", "writing", "chest_open_1",
-                         "chest_open_2", "piggy_coin"};
+  sound.SFXAudioClips = {"button",       "celebration", "coin_fullscreen", "coin_shop",
+                         "construction", "diamond",     "misson",          "panel",
+                         "upgrade",      "writing",     "chest_open_1",    "chest_open_2",
+                         "piggy_coin"};
   sound.EnvironmentSFXAudioClips = {"coin_classroom", "enviroment_classroom", "enviroment_dragon",
                                     "enviroment_train"};
   sound.BGMAudioSource = node.Add<AudioSource>();
   sound.BGMAudioSource->volume = kMusicVolume;
-  for (int i = 0; i < kEffectSources; ++i) sound.SFXAudioSources.emplace_back(node.Add<AudioSource>());
+  for (int i = 0; i < kEffectSources; ++i) {
+    sound.SFXAudioSources.emplace_back(node.Add<AudioSource>());
+  }
 }
 
 }  // namespace scenes

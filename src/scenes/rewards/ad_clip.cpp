@@ -5,12 +5,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/curve.h"
+#include "engine/core/state.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "platform/ads/ad_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/layers.h"
-#include "engine/core/state.h"
 
 namespace scenes {
 namespace {
@@ -61,7 +61,8 @@ class TeaClip {
     cup_->SetScale(1 + 0.15f * cheer.Evaluate(seconds));
     for (std::size_t index = 0; index < clouds_.size(); ++index) {
       const auto rank = static_cast<float>(index);
-      clouds_[index]->SetLocalPosition({(index % 2 == 0 ? -420 : 120) + (26 + 12 * rank) * seconds, 330 - 170 * rank});
+      clouds_[index]->SetLocalPosition(
+          {(index % 2 == 0 ? -420 : 120) + (26 + 12 * rank) * seconds, 330 - 170 * rank});
     }
     PoseDrops(seconds);
   }
@@ -69,7 +70,8 @@ class TeaClip {
  private:
   void PoseDrops(float seconds) const {
     for (int index = 0; index < kDropCount; ++index) {
-      const float fallen = std::fmod(seconds / kDropSeconds + static_cast<float>(index) / kDropCount, 1.0f);
+      const float fallen =
+          std::fmod(seconds / kDropSeconds + static_cast<float>(index) / kDropCount, 1.0f);
       const float born = seconds - fallen * kDropSeconds;
       drops_[index]->SetActive(born >= kPourFrom && born <= kPourUntil);
       drops_[index]->SetLocalPosition(
@@ -122,7 +124,8 @@ class AdPlayer : public Component {
   void Play(const Callback<>& onBarClicked, Callback<bool> onEnd) {
     onEnd_ = std::move(onEnd);
     const Callback<> onClose(this, [this] { End(false); });
-    showing_ = node().Instantiate([&](Node& node) { BuildShowing(node, onBarClicked, onClose); }, "AdScreen");
+    showing_ = node().Instantiate([&](Node& node) { BuildShowing(node, onBarClicked, onClose); },
+                                  "AdScreen");
     CallLater(showing_, kSeconds, [this] { End(true); });
   }
 

@@ -1,4 +1,5 @@
-// The stand-in for a rewarded video: five seconds of a teapot that pours itself, over the whole game.
+// The stand-in for a rewarded video: five seconds of a teapot that pours itself, over the whole
+// game.
 #pragma once
 
 namespace scenes {

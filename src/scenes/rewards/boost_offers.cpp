@@ -17,7 +17,8 @@ constexpr float kTileWidth = 148;
 constexpr float kTileHeight = 156;
 
 Box PlaceOf(int row) {
-  return AtBottomRight(kEdge, 200 + static_cast<float>(row) * (kTileHeight + 20), kTileWidth, kTileHeight);
+  return AtBottomRight(kEdge, 200 + static_cast<float>(row) * (kTileHeight + 20), kTileWidth,
+                       kTileHeight);
 }
 
 ADPopup::Offer AddOffer(Node& bar, const std::string& name, int row, std::string_view picture) {
@@ -35,7 +36,8 @@ ADPopup::Offer AddOffer(Node& bar, const std::string& name, int row, std::string
   offer.LeftTimeObj = status;
   offer.LeftTimeName = AddLabel(status, name + "LeftTimeName", AcrossTop(0, 30), OutlinedText(22));
   offer.Status = AddLabel(status, name + "Status", AcrossTop(30, 30), OutlinedText(22));
-  offer.LeftTimeValue = AddLabel(status, name + "LeftTimeValue", AcrossTop(60, 30), OutlinedText(22));
+  offer.LeftTimeValue =
+      AddLabel(status, name + "LeftTimeValue", AcrossTop(60, 30), OutlinedText(22));
   return offer;
 }
 
@@ -52,7 +54,8 @@ void AddEffectBadge(Node& bar, ADPopup::Offer& offer, const std::string& name, i
   AddRays(badge, "Rays", AtTop(-30, 180, 180));
   AddIcon(badge, "Picture", AtTop(0, 132, 116), picture);
   Node& pill = AddPill(badge, "Pill", AcrossBottom(0, 42, 8));
-  offer.EffectLeftTime = AddLabel(pill, name + "LeftTime", Inset(8, 0, 8, 0), InkText(26).Colored(kMint));
+  offer.EffectLeftTime =
+      AddLabel(pill, name + "LeftTime", Inset(8, 0, 8, 0), InkText(26).Colored(kMint));
   offer.EffectObj = badge;
   badge.SetActive(false);
 }

@@ -21,7 +21,8 @@ void AddSteps(Node& body, ADPanel& view) {
     const float x = kTrackWidth * (static_cast<float>(step) / (ADPanel::kShownSteps - 1) - 0.5f);
     Node& rim = AddImage(row, "Step", AtTop(26, 84, 84, x), "ui/frames/disc", kInk).node();
     AddImage(rim, "Face", Inset(4), "ui/frames/disc", kLightPlum);
-    view.Factors[step] = AddLabel(rim, fmt::format("Factor{}", step + 1), Inset(6), OutlinedText(32));
+    view.Factors[step] =
+        AddLabel(rim, fmt::format("Factor{}", step + 1), Inset(6), OutlinedText(32));
   }
   view.MaxFactor = AddLabel(row, "MaxFactor", AcrossBottom(14, 40, 24), NoteText(28).Bold());
 }
@@ -51,7 +52,8 @@ void BuildMultiplierPanel(GameScene& scene) {
   view.Name = AddLabel(now, "Name", AcrossTop(24, 84, 16), InkText(32).Wrapped());
   view.Factor = AddLabel(now, "Factor", AcrossTop(104, 170, 16), TitleText(130).Colored(kGold));
   view.Time = AddLabel(now, "Time", AcrossBottom(34, 56, 16), InkText(42).Colored(kPlum));
-  view.Desc = AddLabel(window.body, "Desc", AcrossTop(392, 122, 20), NoteText(30).Colored(kInk).Wrapped());
+  view.Desc =
+      AddLabel(window.body, "Desc", AcrossTop(392, 122, 20), NoteText(30).Colored(kInk).Wrapped());
   AddSteps(window.body, view);
   AddPlayButton(window.body, view);
 

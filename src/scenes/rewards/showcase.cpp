@@ -21,10 +21,13 @@ Image& AddShowcase(Node& parent, const Box& box, Color color, std::string_view s
 OfferWindow AddOfferWindow(Node& panel, Color color, std::string_view sprite) {
   const PanelWindow window = AddWindow(panel, 900, {.closeName = "CornerBtn", .closable = false});
   Image& picture = AddShowcase(window.body, AcrossTop(0, 390), color, sprite);
-  Label& desc = AddLabel(window.body, "Desc", AcrossTop(402, 120, 20),
-                         NoteText(30).Colored(kInk).Wrapped());
+  Label& desc =
+      AddLabel(window.body, "Desc", AcrossTop(402, 120, 20), NoteText(30).Colored(kInk).Wrapped());
   Node& prize = AddNode(window.body, "Prize", AtTop(534, 400, 84));
-  return {window.title, picture, desc, prize,
+  return {window.title,
+          picture,
+          desc,
+          prize,
           AddButton(window.body, "CloseBtn", AtBottomLeft(0, 4, 320, 116), Hue::Red),
           AddAdButton(window.body, "PlayBtn", AtBottomRight(0, 4, 428, 116))};
 }

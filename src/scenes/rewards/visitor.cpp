@@ -32,7 +32,8 @@ constexpr float kBreathSeconds = 2.4f;
 // It flies in each time it is activated, then sits and breathes.
 Node& AddDragon(Node& visitor) {
   Node& look = AddPoint(visitor, "Dragon");
-  auto& shadow = AddPoint(look, "Shadow").Add<SpriteRenderer>("rewards/visitor/shadow", kHangingLayer);
+  auto& shadow =
+      AddPoint(look, "Shadow").Add<SpriteRenderer>("rewards/visitor/shadow", kHangingLayer);
   Node& body = AddPoint(look, "Body", kFlightStart);
   body.Add<SpriteRenderer>("rewards/visitor/dragon", kAirLayer, 1);
   Node& wing = AddPoint(body, "Wing", {0.3f, 0.84f});
@@ -45,7 +46,8 @@ Node& AddDragon(Node& visitor) {
   animator.AddState("Landing", kFlightSeconds).Pose([&](float t) {
     const float away = 1 - Eased(Ease::OutSine, t);
     const float beat = std::sin(2 * kPi * kWingBeats * t);
-    body.SetLocalPosition({kFlightStart.x * away, kFlightStart.y * away * away + 0.2f * beat * away});
+    body.SetLocalPosition(
+        {kFlightStart.x * away, kFlightStart.y * away * away + 0.2f * beat * away});
     body.SetRotation(18 * away);
     wing.SetRotation(-22 * (1 - std::cos(2 * kPi * kWingBeats * t)));
     shadow.node().SetLocalPosition({kFlightStart.x * away, 0});
@@ -67,7 +69,8 @@ void BuildRewardWindow(GameScene& scene) {
   window.Fill(view);
   view.reward_money_text = AddPriceTag(window.prize, "reward_money_text", Inset());
   view.reward_money_obj = view.reward_money_text->node().Parent();
-  view.reward_diamond_text = AddPriceTag(window.prize, "reward_diamond_text", Inset(), "ui/icons/gem");
+  view.reward_diamond_text =
+      AddPriceTag(window.prize, "reward_diamond_text", Inset(), "ui/icons/gem");
   view.reward_diamond_obj = view.reward_diamond_text->node().Parent();
   view.reward_other = AddLabel(window.prize, "reward_other", Inset(), InkText(40));
   scene.hub->AddView(view);

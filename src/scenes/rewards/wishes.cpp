@@ -35,23 +35,26 @@ constexpr float kCellsTop = 254;
 
 void AddGiftCell(Node& body, GiftLoadPanelController& panel, int index) {
   const int row = index / kColumns;
-  Node& cell = AddRow(body, fmt::format("Gift{}", index + 1),
-                      At(static_cast<float>(index % kColumns) * (kCellWidth + kGap),
-                         kCellsTop + static_cast<float>(row) * (kCellHeight + kGap), kCellWidth, kCellHeight));
+  Node& cell = AddRow(
+      body, fmt::format("Gift{}", index + 1),
+      At(static_cast<float>(index % kColumns) * (kCellWidth + kGap),
+         kCellsTop + static_cast<float>(row) * (kCellHeight + kGap), kCellWidth, kCellHeight));
   const std::string picture = fmt::format("store/goods/{}", kGiftPictures[index]);
   const Box place = AtTop(4, 200, 184);
   AddIcon(cell, "Promise", place, picture).SetAlpha(0.5f);
   Node& earned = AddRow(cell, "Earned", Inset(), kMint);
   AddIcon(earned, "Picture", place, picture);
   panel.GiftImageList[index] = earned;
-  panel.GiftTickList[index] = AddIcon(cell, "Tick", AtTopRight(4, 4, 64, 64), "rewards/check_in/stamp").node();
+  panel.GiftTickList[index] =
+      AddIcon(cell, "Tick", AtTopRight(4, 4, 64, 64), "rewards/check_in/stamp").node();
   panel.GiftTextList[index] = AddLabel(cell, "Amount", AcrossBottom(12, 46, 8), InkText(30));
 }
 
 void AddStatus(Node& body, GiftLoadPanelController& panel) {
   Node& row = AddRow(body, "Status", AcrossBottom(140, 76), kLilac);
   AddCaption(row, "Wishes", AtLeft(16, 170, 60), NoteText(28).Right(), "wish_count");
-  panel.HasWatchADNum = AddLabel(row, "HasWatchADNum", AtLeft(200, 140, 60), InkText(36).Left().Colored(kPlum));
+  panel.HasWatchADNum =
+      AddLabel(row, "HasWatchADNum", AtLeft(200, 140, 60), InkText(36).Left().Colored(kPlum));
   panel.LeftTime = AddLabel(row, "LeftTime", AtRight(226, 200, 60), NoteText(28).Right());
   panel.LeftTimeValue = AddLabel(panel.LeftTime->node(), "LeftTimeValue", AtRight(-214, 200, 60),
                                  InkText(36).Left().Colored(kPlum));
@@ -64,8 +67,9 @@ void AddButtons(Node& body, GiftLoadPanelController& panel) {
   // The same words with the film before them are shown in its place.
   panel.WatchADBtnTitle = watch.label;
   watch.label.SetActive(false);
-  panel.WatchADBtnSpriteText = AddSpriteText(watch.button.node(), "WatchADBtnSpriteText",
-                                             Inset(18, 6, 18, 14), OutlinedText(40), "film", kCream);
+  panel.WatchADBtnSpriteText =
+      AddSpriteText(watch.button.node(), "WatchADBtnSpriteText", Inset(18, 6, 18, 14),
+                    OutlinedText(40), "film", kCream);
   const TextButton receive = AddButton(body, "ReceiveGiftBtn", place, Hue::Green);
   panel.ReceiveGiftBtn = receive;
   panel.ReceiveGiftBtnTitle = receive.label;
@@ -80,7 +84,8 @@ void BuildGiftPile(GameScene& scene) {
   Stages stages(pile, kWishGiftCount);
   for (int index = 0; index < kWishGiftCount; ++index) {
     Node& part = stages.AddPart(fmt::format("Present{}", index + 1), {.from = index + 1});
-    AddPoint(part, "Box", kGiftPlaces[index]).Add<SpriteRenderer>(fmt::format("rewards/pile/gift_{}", index + 1));
+    AddPoint(part, "Box", kGiftPlaces[index])
+        .Add<SpriteRenderer>(fmt::format("rewards/pile/gift_{}", index + 1));
   }
   Node& hint = AddPoint(stages.AddPart("Hint", {.from = 0, .until = 0}), "Bubble", {0, 2.05f});
   hint.Add<SpriteRenderer>("rewards/visitor/bubble", kSignLayer);
@@ -97,7 +102,8 @@ void BuildWishPanel(GameScene& scene) {
   panel.Title = window.title;
   panel.CloseBtn = window.close;
   AddShowcase(window.body, At(0, 0, 300, 240), kTeal, "rewards/pile/tree");
-  panel.Desc = AddLabel(window.body, "Desc", At(326, 0, 446, 240), NoteText(30).Colored(kInk).Left().Wrapped());
+  panel.Desc = AddLabel(window.body, "Desc", At(326, 0, 446, 240),
+                        NoteText(30).Colored(kInk).Left().Wrapped());
   for (int index = 0; index < kWishGiftCount; ++index) AddGiftCell(window.body, panel, index);
   AddStatus(window.body, panel);
   AddButtons(window.body, panel);

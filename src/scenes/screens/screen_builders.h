@@ -1,5 +1,5 @@
-// The main screen, the panels of the campus's areas, the settings and the tutorial. Each builder adds
-// a view and its controller to the campus scene.
+// The main screen, the panels of the campus's areas, the settings and the tutorial. Each builder
+// adds a view and its controller to the campus scene.
 #pragma once
 
 namespace scenes {

@@ -64,7 +64,8 @@ void BuildDetail(Node& layer) {
   AddNightSky(popup, 0.94f);
   AddRays(popup, "Rays", AtCenter(1100, 1100, 0, -140), kLilac.WithAlpha(0.35f));
   Node& card = AddNode(popup, "packageItemPanel", AtCenter(0, 0, 0, -140));
-  detail.packageItemPanel = FillRewardCard(card, AddNode(popup, "Words", AtCenter(780, 180, 0, 340)));
+  detail.packageItemPanel =
+      FillRewardCard(card, AddNode(popup, "Words", AtCenter(780, 180, 0, 340)));
   AddTapHint(popup, 560);
   detail.BigBtn = AddTapArea(popup, "BigBtn");
   popup.Add<Animator>().AddState("Growing", 0.25f).Pose([&card](float t) {

@@ -25,7 +25,8 @@ void AddBonus(store::MagicCard& card) {
   Node& pill = AddPill(*card.Front, "BonusLine", AtTop(194, 144, 40), kInk);
   auto& line = pill.Add<store::CardBonusText>();
   card.BonusImage = line.img = AddIcon(pill, "BonusImage", AtLeft(8, 32, 32));
-  card.Bonus = line.text = AddLabel(pill, "Bonus", Inset(40, 0, 14, 0), InkText(26).Colored(kCream));
+  card.Bonus = line.text =
+      AddLabel(pill, "Bonus", Inset(40, 0, 14, 0), InkText(26).Colored(kCream));
 }
 
 void AddLevel(store::MagicCard& card) {

@@ -34,8 +34,8 @@ OfferWindow AddOfferWindow(store::OfferPanel& view, const OfferLook& look, float
   const PanelWindow window = AddWindow(view.node(), height);
   view.Title = window.title;
   view.CloseBtn = window.close;
-  view.Desc = AddLabel(window.body, "Desc", AcrossTop(kStageHeight + 10, 96, 16),
-                       InkText(29).Wrapped());
+  view.Desc =
+      AddLabel(window.body, "Desc", AcrossTop(kStageHeight + 10, 96, 16), InkText(29).Wrapped());
 
   Node& stage =
       AddImage(window.body, "Stage", AcrossTop(0, kStageHeight), "ui/frames/plate", look.backdrop)
@@ -95,8 +95,8 @@ void AddPiggyBankPanel(Node& layer, store::PiggyBankType type, const OfferLook& 
   const OfferWindow window = AddOfferWindow(view, look, 1250);
   view.PigBtn = AddTapArea(window.stage, "PigBtn");
   AddIcon(view.PigBtn->node(), "Info", AtTopRight(20, 20, 60, 60), "ui/icons/info");
-  view.LeftBtn =
-      AddIconButton(window.stage, "LeftBtn", AtLeft(20, 100, 100), "ui/icons/arrow_left", Hue::Blue);
+  view.LeftBtn = AddIconButton(window.stage, "LeftBtn", AtLeft(20, 100, 100), "ui/icons/arrow_left",
+                               Hue::Blue);
   view.RightBtn = AddIconButton(window.stage, "RightBtn", AtRight(20, 100, 100),
                                 "ui/icons/arrow_right", Hue::Blue);
 

@@ -28,8 +28,9 @@ Image& AddPrize(Node& stage, std::string name, std::string_view sprite, const st
     holder.SetScale(Eased(Ease::OutBack, t * 2.5f));
     holder.SetRotation(wobbleDegrees * (1 - t) * std::sin(8 * kPi * t));
   });
-  animator.AddState("Breathing", 2).Loop().Pose(
-      [&holder](float t) { holder.SetScale(1 + 0.025f * std::sin(2 * kPi * t)); });
+  animator.AddState("Breathing", 2).Loop().Pose([&holder](float t) {
+    holder.SetScale(1 + 0.025f * std::sin(2 * kPi * t));
+  });
   animator.AddTransition(state, "Breathing").AtEnd();
   return picture;
 }
@@ -59,7 +60,8 @@ void BuildFailure(Node& layer) {
   view.canvas = view.node().Get<Canvas>();
   view.canvasGroup = view.node().Add<CanvasGroup>();
   view.canvasGroup->blocksRaycasts = false;
-  Node& notice = AddImage(view.node(), "Notice", AtCenter(720, 150), "ui/frames/plate", kRed).node();
+  Node& notice =
+      AddImage(view.node(), "Notice", AtCenter(720, 150), "ui/frames/plate", kRed).node();
   AddIcon(notice, "Icon", AtLeft(30, 100, 100), "ui/icons/gem");
   view.Title = AddLabel(notice, "Title", Inset(144, 12, 30, 12), OutlinedText(42).Wrapped());
 }

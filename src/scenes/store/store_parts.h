@@ -17,9 +17,8 @@ namespace scenes {
 store::StoreBuyBtnText& AddBuyButton(engine::Node& parent, const Box& box);
 
 // A centred row of slots, each a picture over an amount. Hidden slots take no room.
-std::vector<engine::Handle<store::RewardItem>> AddRewardSlots(engine::Node& parent,
-                                                              const Box& box, int count,
-                                                              float slotWidth);
+std::vector<engine::Handle<store::RewardItem>> AddRewardSlots(engine::Node& parent, const Box& box,
+                                                              int count, float slotWidth);
 
 // Asks for a tap, so far below the middle of the parent.
 engine::Label& AddTapHint(engine::Node& parent, float drop);

@@ -9,6 +9,12 @@
 #include "foundation/hub/game_canvas_manager.h"
 #include "foundation/sound/sound_controller.h"
 #include "foundation/widgets/top_banner.h"
+#include "rewards/check_in/daily_check_manager.h"
+#include "rewards/compensation/upgrade_manager.h"
+#include "rewards/multiplier/ad_panel_controller.h"
+#include "rewards/quests/quest_controller.h"
+#include "rewards/quests/quest_panel_controller.h"
+#include "rewards/wishes/gift_load_panel_controller.h"
 #include "screens/classroom/lesson_panel_controller.h"
 #include "screens/debug/canvas_debug.h"
 #include "screens/dormitory/enrollment_panel_controller.h"
@@ -25,12 +31,6 @@
 #include "store/purchase/store_controller.h"
 #include "store/screen/store_panel_controller.h"
 #include "store/store_data_wrapper.h"
-#include "rewards/check_in/daily_check_manager.h"
-#include "rewards/compensation/upgrade_manager.h"
-#include "rewards/multiplier/ad_panel_controller.h"
-#include "rewards/quests/quest_controller.h"
-#include "rewards/quests/quest_panel_controller.h"
-#include "rewards/wishes/gift_load_panel_controller.h"
 
 namespace screens {
 using namespace engine;
@@ -158,7 +158,8 @@ void MainPanelButtons::OnClickQuestBtn() {
   rewards::QuestPanelController::Instance()->Show();
   PlayOpeningSounds();
   Report("ui_quest_click", TracedButton::Quests);
-  if (rewards::QuestController::Instance().hasFinishQuestNum() < rewards::QuestHelpPort::kActionCount) {
+  if (rewards::QuestController::Instance().hasFinishQuestNum() <
+      rewards::QuestHelpPort::kActionCount) {
     Report("guide_quest_btn");
   }
 }

@@ -115,9 +115,8 @@ void GuideOpening::PointAtQuests() {
 }
 
 void GuideOpening::ExplainQuest() {
-  Say(1, {this, [this] {
-            CallLater(this, kQuestReadingSeconds, [this] { Step1_ShowHandOnGoBtn(); });
-          }});
+  Say(1, {this,
+          [this] { CallLater(this, kQuestReadingSeconds, [this] { Step1_ShowHandOnGoBtn(); }); }});
 }
 
 void GuideOpening::Step1_ShowHandOnGoBtn() {

@@ -148,8 +148,9 @@ void UserGuideController::Step3_StartCheckAndTrigger() {
 
 void UserGuideController::StepStore_StartCheckAndTrigger() {
   if (StepStore_IsFinish() || !Step1_IsFinish() || !Step2_IsFinish()) return;
-  StartWatcher(stepStore_IsCheckRunning_, {kCheckSeconds, HasThirdClassroom,
-                                           &LaterSteps::StepStore_Init, &LaterSteps::StepStore_Start});
+  StartWatcher(stepStore_IsCheckRunning_,
+               {kCheckSeconds, HasThirdClassroom, &LaterSteps::StepStore_Init,
+                &LaterSteps::StepStore_Start});
 }
 
 void UserGuideController::Step4_StartCheckAndTrigger() {

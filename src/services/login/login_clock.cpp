@@ -22,7 +22,8 @@ struct GameClock {
   bool isUseLocalTime = false;
 
   DateTime Now(DateTime atStartup) const {
-    const double elapsedSeconds = static_cast<float>(Time::RealtimeSinceStartup()) - startupRealTime;
+    const double elapsedSeconds =
+        static_cast<float>(Time::RealtimeSinceStartup()) - startupRealTime;
     const std::int64_t elapsedTicks =
         std::llround(elapsedSeconds * 1000) * DateTime::kTicksPerMillisecond;
     return {atStartup.ticks + elapsedTicks - serverClientTicks};

@@ -39,7 +39,9 @@ void SaveTotalPlayTimeToLocal() {
   UserSaveManager::SetString(kTotalPlayTimeKey, std::to_string(TotalSeconds()));
 }
 
-void ReportTotalPlayTime() { Analytics::CreateEvent("time_data").Record("t", TotalSeconds()).Send(); }
+void ReportTotalPlayTime() {
+  Analytics::CreateEvent("time_data").Record("t", TotalSeconds()).Send();
+}
 
 std::int64_t WholeSecondsSince(std::int64_t timeStamp) {
   return (Tools::GetUnixTimeStamp() - timeStamp) / 1000;

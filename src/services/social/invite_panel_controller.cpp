@@ -18,7 +18,9 @@ void InvitePanelController::Awake() {
 }
 
 void InvitePanelController::Update() {
-  if (GameCanvasManager::IsPanelOpening(*content) && engine::Input::TakeKey(engine::Key::Back)) Hide();
+  if (GameCanvasManager::IsPanelOpening(*content) && engine::Input::TakeKey(engine::Key::Back)) {
+    Hide();
+  }
 }
 
 void InvitePanelController::Show() {

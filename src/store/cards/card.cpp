@@ -13,10 +13,10 @@ namespace {
 
 // In the order of CardType.
 constexpr std::array<std::string_view, Card::kTypeCount> kTypeTexts = {
-    "lesson_speed",    "lesson_upgrade_cost", "lesson_income",
-    "special_student", "vip_income",          "offline_income_factor",
-    "teacher_ad_effect", "bonus_ad_effect",   "ship_ad_effect",
-    "city_cost",       "magic_shop_speed",    "total_income",
+    "lesson_speed",      "lesson_upgrade_cost", "lesson_income",
+    "special_student",   "vip_income",          "offline_income_factor",
+    "teacher_ad_effect", "bonus_ad_effect",     "ship_ad_effect",
+    "city_cost",         "magic_shop_speed",    "total_income",
     "magic_shop_income"};
 
 Card::CardQuality QualityOf(const CardConfig& config) {
@@ -61,7 +61,9 @@ Card::CardType Card::StrToCardType(std::string_view str) {
   return static_cast<CardType>(found - kTypeTexts.begin());
 }
 
-int Card::GetOwnedCardNum() const { return StoreStorageController::Instance()->GetOwnedCardNum(id); }
+int Card::GetOwnedCardNum() const {
+  return StoreStorageController::Instance()->GetOwnedCardNum(id);
+}
 
 void Card::AddOwnedCardNum(int addNum) const {
   StoreStorageController::Instance()->AddOwnedCardNum(id, addNum);

@@ -28,7 +28,9 @@ void OfferPanel::OnClickCloseBtn() {
   Close();
 }
 
-void OfferPanel::SetCanvasEnabled(bool enabled) { node().Get<engine::Canvas>()->SetEnabled(enabled); }
+void OfferPanel::SetCanvasEnabled(bool enabled) {
+  node().Get<engine::Canvas>()->SetEnabled(enabled);
+}
 
 void OfferPanel::OnClose() {
   effect->Stop();

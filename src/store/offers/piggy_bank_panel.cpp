@@ -98,9 +98,9 @@ void PiggyBankPanel::UpdateUI() {
     slots.erase(slots.begin() + kUnusedSlot);
   }
   const bool empty = IsPiggyBankEmpty();
-  RewardItem::FillSlots(
-      slots, empty ? GetEmptyGameItemList()
-                   : PiggyBankController::Instance().GetOwnedPiggyBankData(Item().GetPiggyBankId()));
+  RewardItem::FillSlots(slots, empty ? GetEmptyGameItemList()
+                                     : PiggyBankController::Instance().GetOwnedPiggyBankData(
+                                           Item().GetPiggyBankId()));
 
   LeftBtn->SetActive(type == PiggyBankType::yellow);
   RightBtn->SetActive(type == PiggyBankType::purple);

@@ -10,7 +10,9 @@
 
 namespace store {
 
-PiggyBankController& PiggyBankController::Instance() { return engine::State<PiggyBankController>(); }
+PiggyBankController& PiggyBankController::Instance() {
+  return engine::State<PiggyBankController>();
+}
 
 void PiggyBankController::Init(const std::vector<PiggyBankConfig>& piggyBankConfigList) {
   for (const PiggyBankConfig& config : piggyBankConfigList) {

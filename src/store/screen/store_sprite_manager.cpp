@@ -74,11 +74,13 @@ Sprite StoreSpriteManager::GetSchoolMagicCardBackSpriteByQuality(Card::CardQuali
   return Of(SchoolMagicCardBackSprites, quality);
 }
 
-Sprite StoreSpriteManager::GetSchoolMagicCardLight1SpriteByQuality(Card::CardQuality quality) const {
+Sprite StoreSpriteManager::GetSchoolMagicCardLight1SpriteByQuality(
+    Card::CardQuality quality) const {
   return Of(SchoolMagicCardLight1Sprites, quality);
 }
 
-Sprite StoreSpriteManager::GetSchoolMagicCardLight2SpriteByQuality(Card::CardQuality quality) const {
+Sprite StoreSpriteManager::GetSchoolMagicCardLight2SpriteByQuality(
+    Card::CardQuality quality) const {
   return Of(SchoolMagicCardLight2Sprites, quality);
 }
 
