@@ -138,11 +138,13 @@ CityPanel2Item& AddCity(Node& map, int city, Sprite picture) {
   item.HasSoldImg =
       AddPicture(node, "HasSoldImg", AtCenter(0, 0, 160, 70), "cities/map/passed").node();
 
-  Image& plate = AddImage(node, "NamePlate", AtCenter(360, 64, 0, 140), "cities/map/plate");
+  // Inside the button, so that the tutorial's hand, which is hung on it, lies over them.
+  Node& signs = AddNode(item.BigButton->node(), "Signs", AtCenter(0, 0, 0, 30));
+  Image& plate = AddImage(signs, "NamePlate", AtCenter(360, 64, 0, 140), "cities/map/plate");
   plate.raycastTarget = false;
   AddCaption(plate.node(), "Name", Inset(34, 4, 34, 12), TitleText(30),
              fmt::format("city_{}", city + 1));
-  item.FactorParent = AddNode(node, "FactorParent", AtCenter(0, 0, 0, 196));
+  item.FactorParent = AddNode(signs, "FactorParent", AtCenter(0, 0, 0, 196));
   item.cityFactorText = AddFactorText(*item.FactorParent);
 
   const HoldButton unlock =

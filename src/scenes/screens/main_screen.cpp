@@ -116,7 +116,7 @@ void BuildOffers(MainPanel& view) {
   // The yellow bank is reached by the arrows of the purple one's panel.
   view.Pig2Btn = AddTile(column, "Pig2Btn", "ui/icons/piggy_gold");
   view.Pig2Btn->SetActive(false);
-  view.Package2Btn = AddTile(column, "Package2Btn", "store/goods/package_newbie", Hue::Blue);
+  view.Package2Btn = AddTile(column, "Package2Btn", "store/goods/package_newbie");
   view.Package2TimeText = AddCountdown(view.Package2Btn->node(), "Package2TimeText");
   view.Package1Btn = AddTile(column, "Package1Btn", "store/goods/package_legendary", Hue::Plum);
   view.Package1TimeText = AddCountdown(view.Package1Btn->node(), "Package1TimeText");
