@@ -1,26 +1,15 @@
-#include <cstdlib>
-#include <exception>
-#include <random>
+#include <optional>
 
 #include "app/game.h"
+#include "app/windowed_game.h"
 #include "devtools/developer_tools.h"
 #include "devtools/scratch_folder.h"
-#include "engine/app.h"
-#include "engine/window/window.h"
 
 int main() {
-  constexpr char kTitle[] = "Pellmoor developer tools";
-  try {
-    const devtools::ScratchFolder scratch;
-    engine::App app({.seed = std::random_device()()});
-    app::AssembleGame(app, scratch.Path() / "pellmoor");
+  // It outlives the App, and is made where a failure is shown.
+  std::optional<devtools::ScratchFolder> scratch;
+  return app::PlayInWindow("Pellmoor developer tools", [&scratch](engine::App& app) {
+    app::AssembleGame(app, scratch.emplace().Path() / "pellmoor");
     devtools::InstallDeveloperTools();
-    engine::Window window(app, kTitle, "ui/app_icon/icon");
-    app::StartGame();
-    window.Run();
-    return EXIT_SUCCESS;
-  } catch (const std::exception& error) {
-    engine::Window::ShowMessage(kTitle, error.what());
-    return EXIT_FAILURE;
-  }
+  });
 }

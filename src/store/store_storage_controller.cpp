@@ -32,13 +32,13 @@ constexpr char kLastAdBuyDay[] = "lastAdBuyDay";
 
 // The value at the end of a path of members; the fallback when any of them is absent.
 template <class T>
-T Read(const Json& value, T /*fallback*/) {
+T Read(const Json& value, const T& /*fallback*/) {
   return value.get<T>();
 }
 template <class T>
-T Read(const Json& object, T fallback, const auto& member, const auto&... below) {
+T Read(const Json& object, const T& fallback, const auto& member, const auto&... below) {
   const auto found = object.find(member);
-  return found == object.end() ? fallback : Read<T>(*found, std::move(fallback), below...);
+  return found == object.end() ? fallback : Read<T>(*found, fallback, below...);
 }
 
 using Ids = std::vector<std::string>;

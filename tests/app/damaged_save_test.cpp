@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 
+#include "devtools/scratch_folder.h"
 #include "platform/prefs/key_value_store.h"
 #include "platform/sqlite/database.h"
 #include "support/game_test.h"
@@ -72,7 +73,7 @@ class DamagedSaveTest : public support::GameTest {
   Values saved;
 
  private:
-  playtest::ScratchFolder backup_;
+  devtools::ScratchFolder backup_;
 };
 
 struct Damage {

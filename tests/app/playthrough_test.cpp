@@ -1,5 +1,6 @@
 // A script that passes proves nothing unless the runner can fail.
 
+#include "devtools/scratch_folder.h"
 #include "engine/time/routine.h"
 #include "support/game_test.h"
 
@@ -38,7 +39,7 @@ TEST_F(PlaythroughTest, ALineThatDoesNotComeTrueIsNamed) {
 }
 
 TEST(Playthrough, AnErrorThatEscapesInTheGameFailsTheScript) {
-  const ScratchFolder scratch;
+  const devtools::ScratchFolder scratch;
   app::HeadlessGame game({.folder = scratch.Path() / "pellmoor"});
   Playthrough play(game);
   play.Run("start");

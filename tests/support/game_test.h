@@ -16,16 +16,16 @@
 #include <vector>
 
 #include "app/headless_game.h"
+#include "devtools/scratch_folder.h"
 #include "engine/fwd.h"
 #include "playtest/playthrough.h"
-#include "playtest/scratch_folder.h"
 
 namespace support {
 
 class GameTest : public testing::Test {
  private:
   // Before the game, which keeps its files in it.
-  playtest::ScratchFolder scratch_;
+  devtools::ScratchFolder scratch_;
 
  protected:
   GameTest();

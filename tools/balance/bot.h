@@ -8,7 +8,7 @@
 
 #include "app/headless_game.h"
 #include "balance/observer.h"
-#include "playtest/scratch_folder.h"
+#include "devtools/scratch_folder.h"
 
 namespace balance {
 
@@ -41,7 +41,7 @@ class Bot {
   void Wait(double seconds);
 
   const BotOptions options_;
-  playtest::ScratchFolder scratch_;
+  devtools::ScratchFolder scratch_;
   app::HeadlessGame game_;
   Observer observer_{game_};
 };

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,18 +12,19 @@
 #include "balance/chart.h"
 #include "balance/report.h"
 #include "foundation/text/number_format.h"
+#include "playtest/command_line.h"
 
 namespace balance {
 namespace {
 
-constexpr int kFailedStatus = 1;
-constexpr int kUsageStatus = 2;
+using playtest::Flags;
+using playtest::kFailedStatus;
+using playtest::kUsageStatus;
+
 constexpr char kUsage[] =
     "usage: balance [--city 2..10] [--variant 0|1] [--seed N] [--fps 4..240] [--svg FILE]\n"
     "Plays as far as that city, the tenth by default, prints the milestones against their targets\n"
     "and draws the income into FILE, by default balance.svg beside this program.\n";
-
-using Flags = std::map<std::string, std::string>;
 
 int NumberOf(const Flags& flags, const std::string& name, int least, int most) {
   const auto number = foundation::ParseInt64(flags.at(name));
@@ -34,12 +34,7 @@ int NumberOf(const Flags& flags, const std::string& name, int least, int most) {
 
 // Throws std::invalid_argument for anything but known flags with one fitting value each.
 BotOptions ReadOptions(const std::vector<std::string>& arguments, Flags& flags) {
-  for (std::size_t i = 0; i < arguments.size(); i += 2) {
-    if (i + 1 == arguments.size() || !flags.contains(arguments[i])) {
-      throw std::invalid_argument(arguments[i]);
-    }
-    flags[arguments[i]] = arguments[i + 1];
-  }
+  if (!playtest::ReadFlags(arguments, flags)) throw std::invalid_argument("flags");
   return {.variant = NumberOf(flags, "--variant", 0, 1),
           .seed = static_cast<std::uint64_t>(NumberOf(flags, "--seed", 0, INT32_MAX)),
           .lastCity = NumberOf(flags, "--city", 2, 10),

@@ -9,6 +9,7 @@
 #include "campus/classrooms/lessons_controller.h"
 #include "campus/ports.h"
 #include "campus/students/student_manager.h"
+#include "engine/time/units.h"
 #include "rewards/multiplier/main_ad_data.h"
 #include "rewards/quests/quest_controller.h"
 
@@ -18,7 +19,6 @@ using namespace campus;
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400;
 constexpr double kSampleSeconds = 60;
 // An upgrade is useful when it adds at least this share to the income.
 constexpr double kUsefulGain = 0.005;
@@ -61,7 +61,8 @@ Observer::Observer(app::HeadlessGame& game) : game_(game), firstStart_(game.cloc
 void Observer::ListenToFees() { engine::Provide<QuestPort>(std::make_unique<FeeListener>(*this)); }
 
 Moment Observer::Now() const {
-  return {playedSeconds_, game_.clock().UtcNow().SecondsSince(firstStart_) / kSecondsPerDay};
+  return {playedSeconds_,
+          game_.clock().UtcNow().SecondsSince(firstStart_) / engine::kSecondsPerDay};
 }
 
 void Observer::Watch(double seconds) {

@@ -123,7 +123,8 @@ class BareLoop {
         const Vec2 inBox = frame_.kept.min + frame_.kept.Size() * corner;
         const Vec2 at = centre + (inBox - Vec2{0.5f, 0.5f}) * kSpritePixels;
         const Vec2 uv = frame_.uv.min + frame_.uv.Size() * corner;
-        *vertex++ = {{kWidth / 2 + at.x, kHeight / 2 - at.y}, {255, 255, 255, 255}, {uv.x, uv.y}};
+        *vertex++ = {
+            {kWidth / 2.0f + at.x, kHeight / 2.0f - at.y}, {255, 255, 255, 255}, {uv.x, uv.y}};
       }
     }
     SDL_RenderClear(&target_);

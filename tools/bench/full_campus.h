@@ -2,15 +2,15 @@
 #pragma once
 
 #include "app/headless_game.h"
+#include "devtools/scratch_folder.h"
 #include "engine/draw/draw_list.h"
-#include "playtest/scratch_folder.h"
 
 namespace bench {
 
 class FullCampus {
  private:
   // Before the game, which keeps its files in it.
-  playtest::ScratchFolder scratch_;
+  devtools::ScratchFolder scratch_;
 
  public:
   explicit FullCampus(float screenHeight = 960);

@@ -8,7 +8,7 @@
 #include "campus/classrooms/lessons_controller.h"
 #include "campus/paths/path_manager.h"
 #include "campus/students/student_manager.h"
-#include "playtest/scratch_folder.h"
+#include "devtools/scratch_folder.h"
 
 namespace bench {
 namespace {
@@ -42,7 +42,7 @@ class Crowd {
   }
 
  private:
-  playtest::ScratchFolder scratch_;
+  devtools::ScratchFolder scratch_;
   std::int64_t size_;
 
  public:
@@ -71,6 +71,7 @@ BENCHMARK(SimulationStep)
 void Walking(benchmark::State& state) {
   Crowd crowd(state);
   std::vector<Student*> students;
+  students.reserve(state.range(0));
   for (int i = 0; i < state.range(0); ++i) {
     students.push_back(&StudentManager::Instance()->NewStudent(true));
   }

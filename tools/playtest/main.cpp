@@ -1,20 +1,17 @@
 // Runs one playthrough script on the real game, without a window and on a virtual clock.
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "devtools/scratch_folder.h"
 #include "foundation/text/number_format.h"
+#include "playtest/command_line.h"
 #include "playtest/playthrough.h"
-#include "playtest/scratch_folder.h"
 #include "playtest/verbs.h"
 
 namespace playtest {
 namespace {
-
-constexpr int kFailedStatus = 1;
-constexpr int kUsageStatus = 2;
 
 constexpr char kUsage[] =
     "usage: playtest SCRIPT [--data DIR] [--seed N] [--size WxH] [--lang NAME]\n"
@@ -22,21 +19,10 @@ constexpr char kUsage[] =
     "SCRIPT is a file, or - for the standard input. DIR takes the place of $XDG_DATA_HOME and is\n"
     "kept; without it the game starts anew in a temporary folder.\n";
 
-using Flags = std::map<std::string, std::string>;
-
-// False for anything but known flags with one value each.
-bool ReadFlags(const std::vector<std::string>& arguments, Flags& flags) {
-  for (std::size_t i = 1; i < arguments.size(); i += 2) {
-    if (i + 1 == arguments.size() || !flags.contains(arguments[i])) return false;
-    flags[arguments[i]] = arguments[i + 1];
-  }
-  return true;
-}
-
 void Play(const std::string& script, const Flags& flags) {
   const auto seed = foundation::ParseInt64(flags.at("--seed"));
   if (!seed) throw ScriptError("the seed is a whole number");
-  const ScratchFolder scratch;
+  const devtools::ScratchFolder scratch;
   const std::filesystem::path data = flags.at("--data");
 
   app::HeadlessOptions options;
@@ -63,7 +49,8 @@ int Main(const std::vector<std::string>& arguments) {
     return 0;
   }
   Flags flags = {{"--data", ""}, {"--seed", "1"}, {"--size", "564x960"}, {"--lang", ""}};
-  if (arguments.empty() || arguments[0].starts_with("--") || !ReadFlags(arguments, flags)) {
+  if (arguments.empty() || arguments[0].starts_with("--") ||
+      !ReadFlags(std::span(arguments).subspan(1), flags)) {
     std::cerr << kUsage;
     return kUsageStatus;
   }

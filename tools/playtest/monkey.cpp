@@ -112,7 +112,8 @@ void Monkey::Act() {
       {1, &Monkey::Restart},      {1, &Monkey::Crash},         {4, &Monkey::Windfall}};
   int draw = random_.Range(0, 1000);
   for (const Habit& habit : kHabits) {
-    if ((draw -= habit.perThousand) < 0) return (this->*habit.act)();
+    draw -= habit.perThousand;
+    if (draw < 0) return (this->*habit.act)();
   }
 }
 

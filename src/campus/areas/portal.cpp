@@ -8,6 +8,7 @@
 #include "campus/ports.h"
 #include "campus/research/diamond_upgrade_data.h"
 #include "campus/wallet/wallet.h"
+#include "engine/time/units.h"
 
 namespace campus {
 
@@ -16,7 +17,6 @@ using namespace engine;
 namespace {
 
 constexpr double kBoostedStudentsPerMinute = 240;
-constexpr double kSecondsPerMinute = 60;
 
 struct GateEvents {
   Event<> upgrade;

@@ -7,6 +7,7 @@
 #include "campus/cities/city_chain.h"
 #include "campus/ports.h"
 #include "campus/wallet/wallet.h"
+#include "engine/time/units.h"
 #include "foundation/config/config_value.h"
 #include "services/social/facebook_manager.h"
 
@@ -17,7 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr double kBoostedExamSeconds = 0.3;
-constexpr double kSecondsPerMinute = 60;
 
 struct ClassroomEvents {
   Event<> upgrade;

@@ -5,6 +5,7 @@
 #include "campus/areas/area_registry.h"
 #include "campus/wallet/wallet.h"
 #include "engine/core/state.h"
+#include "engine/time/units.h"
 #include "foundation/config/config_value.h"
 
 namespace campus {
@@ -12,7 +13,6 @@ namespace campus {
 namespace {
 
 constexpr float kSecondsSavedPerSpeedLevel = 0.5f;
-constexpr float kSecondsPerMinute = 60;
 
 struct StationEvents {
   engine::Event<> upgrade;
@@ -69,7 +69,7 @@ float Train::GetCurrentWaitTime() const {
 }
 
 int Train::GetPerMinComeStudents() const {
-  float rate = kSecondsPerMinute / GetCurrentWaitTime();
+  float rate = engine::kSecondsPerMinute / GetCurrentWaitTime();
   rate *= static_cast<float>(GetPerCabinStudentNum());
   rate *= static_cast<float>(GetCurrentCabinNum());
   return static_cast<int>(rate);

@@ -13,9 +13,9 @@ template <class T, Reuse kReuse>
 class NodePool {
  public:
   // A spare one, or a new child of `parent`, which is named `namePrefix` and its number.
-  T& Take(engine::Node& parent, const engine::Template& prefab, const char* namePrefix) {
+  T& Take(engine::Node& parent, const engine::Template& fill, const char* namePrefix) {
     if (spares_.empty()) {
-      engine::Node& node = parent.Instantiate(prefab, namePrefix + std::to_string(madeCount_++));
+      engine::Node& node = parent.Instantiate(fill, namePrefix + std::to_string(madeCount_++));
       return *engine::Handle<T>(node.Get<T>());
     }
     T& member = kReuse == Reuse::OldestFirst ? *spares_.front() : *spares_.back();

@@ -216,7 +216,10 @@ void Student::Update() {
   const float speed = moveSpeed() * cheatMultify;
   if (activity_ == Activity::DirectMove && StepTowards(node(), moveTarget_, speed)) Complete();
   if (activity_ == Activity::Timer) UpdateTimer();
-  if (activity_ == Activity::Wait && (delaySecondsLeft_ -= Time::Delta()) <= 0) Complete();
+  if (activity_ == Activity::Wait) {
+    delaySecondsLeft_ -= Time::Delta();
+    if (delaySecondsLeft_ <= 0) Complete();
+  }
   if (activity_ == Activity::Walk && StepTowards(node(), moveTarget_, speed)) {
     spriteRenderer->sortingOrder = moveTargetSortingOrder_;
     ++movePathNodeIndex_;

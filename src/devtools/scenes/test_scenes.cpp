@@ -199,7 +199,7 @@ void FillOlderLogin(TestPage& page) {
   if (!PlayFabLogin::Instance()) Scenes::Persistent().AddChild("OlderClient").Add<PlayFabLogin>();
   PlayFabLogin& client = *PlayFabLogin::Instance();
   Label& result = page.AddReadout("Result", "Last answer", kFull);
-  const auto showAs = [&result](std::string what) -> Callback<bool> {
+  const auto showAs = [&result](const std::string& what) -> Callback<bool> {
     return {&result,
             [&result, what](bool ok) { result.SetText(what + (ok ? " done" : " failed")); }};
   };

@@ -185,6 +185,7 @@ class Parser {
 char32_t TakeCodePoint(std::string_view& text) {
   std::size_t length = 0;
   UChar32 character = 0;
+  // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): inside ICU's macro.
   U8_NEXT_OR_FFFD(text.data(), length, text.size(), character);
   text.remove_prefix(length);
   return static_cast<char32_t>(character);

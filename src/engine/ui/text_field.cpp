@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "engine/text/utf8.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 
@@ -14,11 +15,9 @@ constexpr double kBlinkSeconds = 1;
 
 Handle<TextField>& Focused() { return State<Handle<TextField>>(); }
 
-bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
-
 void CutToCharacters(std::string& text, int limit) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!ContinuesCharacter(text[i]) && limit-- == 0) text.resize(i);
+    if (StartsCharacter(text[i]) && limit-- == 0) text.resize(i);
   }
 }
 

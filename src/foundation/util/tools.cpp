@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/time/units.h"
 #include "foundation/ports.h"
 #include "foundation/text/number_format.h"
 
@@ -17,7 +18,6 @@ constexpr std::array<const char*, 5> kNamedSuffixes = {"", "K", "M", "B", "T"};
 // The power of ten at which the suffixes of two letters begin.
 constexpr int kLetteredFromPower = 15;
 constexpr int kAlphabetSize = 26;
-constexpr std::int64_t kSecondsPerDay = 86'400;
 
 DateTime Now() { return engine::Use<LoginPort>().GetRealUTCDateTime(); }
 
@@ -39,10 +39,11 @@ std::int64_t ToDigits(DateTime time) {
 struct Span {
   explicit Span(double sec) {
     const double milliseconds = std::isfinite(sec) ? std::round(sec * 1000) : 0;
-    const int ofDay = static_cast<int>(std::fmod(milliseconds, kSecondsPerDay * 1000.0) / 1000);
-    hours = ofDay / 3600;
-    minutes = ofDay / 60 % 60;
-    seconds = ofDay % 60;
+    const int ofDay =
+        static_cast<int>(std::fmod(milliseconds, engine::kSecondsPerDay * 1000.0) / 1000);
+    hours = ofDay / engine::kSecondsPerHour;
+    minutes = ofDay / engine::kSecondsPerMinute % 60;
+    seconds = ofDay % engine::kSecondsPerMinute;
   }
 
   // All three are negative in a negative span.

@@ -17,7 +17,7 @@ class ButtonPressComponent : public engine::Component, public engine::PointerHan
 
   // Ends the press, if there is one, as letting go does.
   void OnFinishPress() { EndPress(true); }
-  // Forgets any press, without events, and makes the button interactable.
+  // Forgets any press, without events, and makes the button interactable. Not the hook OnEnable.
   void onEnable();  // NOLINT(bugprone-virtual-near-miss)
   void DoStateTransition(SelectionState state, bool instant);
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "engine/text/utf8.h"
 #include "engine/time/time.h"
 #include "foundation/sound/sound_controller.h"
 
@@ -11,8 +12,6 @@ namespace foundation {
 namespace {
 
 constexpr int kCharactersBeforeStop = 10;
-
-bool ContinuesCharacter(char utf8Byte) { return (utf8Byte & 0xc0) == 0x80; }
 
 }  // namespace
 
@@ -50,7 +49,8 @@ void StringDisplayer::Step() {
   if (isPause_) return;
   do {
     ++typedBytes_;
-  } while (typedBytes_ < targetString_.size() && ContinuesCharacter(targetString_[typedBytes_]));
+  } while (typedBytes_ < targetString_.size() &&
+           engine::ContinuesCharacter(targetString_[typedBytes_]));
   text_->SetText(std::string_view(targetString_).substr(0, typedBytes_));
   ++currentIndex_;
 }

@@ -16,7 +16,7 @@ constexpr const char* kTables[] = {
     " PRIMARY KEY(account, name))",
 };
 
-const std::filesystem::path& WithItsFolder(const std::filesystem::path& file) {
+std::filesystem::path WithItsFolder(const std::filesystem::path& file) {
   std::filesystem::create_directories(file.parent_path());
   return file;
 }

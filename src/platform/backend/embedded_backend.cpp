@@ -45,8 +45,8 @@ EmbeddedBackend::EmbeddedBackend(ServiceCalls& calls, const NetworkTime& network
     : calls_(calls), networkTime_(networkTime), path_(std::move(path)), durability_(durability) {}
 
 template <class Success, class Work>
-void EmbeddedBackend::Serve(const char* call, Success success, Failure failure, Work work,
-                            std::function<bool()> ready) {
+void EmbeddedBackend::Serve(const char* call, const Success& success, const Failure& failure,
+                            const Work& work, std::function<bool()> ready) {
   // The caller's own callback runs outside the `try`: what it throws is no failure of the call.
   const auto attempt = [=](const ServiceCalls::Fault& fault) -> std::function<void()> {
     ServiceError error;

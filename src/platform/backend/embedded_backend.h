@@ -45,7 +45,7 @@ class EmbeddedBackend : public Backend {
 
   // Runs `work` when the call is due and answers with what it returns or throws.
   template <class Success, class Work>
-  void Serve(const char* call, Success success, Failure failure, Work work,
+  void Serve(const char* call, const Success& success, const Failure& failure, const Work& work,
              std::function<bool()> ready = {});
 
   BackendStore& Store();

@@ -86,8 +86,8 @@ void LocalSocialClient::AppRequest(std::string message, engine::Callback<const U
   Ask(kAppRequestCall, dialog, [answer](const std::string& names) { answer(UserIdsOf(names)); });
 }
 
-void LocalSocialClient::Ask(const char* call, DialogRequest dialog,
-                            std::function<void(const std::string&)> typed) {
+void LocalSocialClient::Ask(const char* call, const DialogRequest& dialog,
+                            const std::function<void(const std::string&)>& typed) {
   calls_.Start(call, [=, this](const ServiceCalls::Fault& fault) {
     if (fault) return typed("");
     gameShown_(false);

@@ -30,7 +30,8 @@ class LocalSocialClient : public SocialClient, public engine::Object {
 
  private:
   // Answers with what was typed, or with nothing when the call failed or the player cancelled.
-  void Ask(const char* call, DialogRequest dialog, std::function<void(const std::string&)> typed);
+  void Ask(const char* call, const DialogRequest& dialog,
+           const std::function<void(const std::string&)>& typed);
   void SignIn(const std::string& userId, std::vector<std::string> permissions);
 
   ServiceCalls& calls_;

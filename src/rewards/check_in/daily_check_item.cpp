@@ -7,6 +7,7 @@
 #include "campus/areas/shop_base.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "engine/time/units.h"
 #include "engine/ui/image.h"
 #include "foundation/config/game_config.h"
 #include "foundation/util/tools.h"
@@ -22,7 +23,6 @@ using Status = DailyCheckUserItem::Status;
 
 constexpr float kDayTextSize = 28;
 constexpr float kTomorrowTextSize = 31;
-constexpr int kSecondsPerHour = 3600;
 
 struct CardTexts {
   std::string_view cardId;
@@ -64,7 +64,7 @@ std::string DailyCheckItemController::ShowReward(const DailyCheckItem& entry) {
     case GainCards:
       return ShowCards(entry);
     case CoinSeconds: {
-      const int hours = entry.value / kSecondsPerHour;
+      const int hours = entry.value / engine::kSecondsPerHour;
       const double money = campus::ShopBase::GetTotalShopsPerMinProfit() * entry.value / 60;
       CoinTimesText->SetText(fmt::format("x{}h", hours));
       Desc->SetText(fmt::format("{}\n{}", Translate("sign_in_item1", hours),

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/time/units.h"
 #include "foundation/config/game_config.h"
 #include "foundation/hub/game_canvas_manager.h"
 #include "foundation/util/tools.h"
@@ -20,7 +21,6 @@ using platform::LocalNotifications;
 
 constexpr char kOptInKey[] = "_hasRegisterStatus";
 constexpr int kDailyReminders = 7;
-constexpr float kSecondsPerDay = 86400;
 
 }  // namespace
 

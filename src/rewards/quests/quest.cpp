@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "campus/areas/area_registry.h"
 #include "campus/areas/parking.h"
 #include "engine/core/log.h"
 #include "foundation/config/config_value.h"

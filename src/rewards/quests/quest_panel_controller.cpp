@@ -38,11 +38,7 @@ bool HasHelp() {
   return QuestController::Instance().hasFinishQuestNum() < QuestHelpPort::kActionCount;
 }
 
-bool IsDeveloper() {
-  const auto remote = services::RemoteConfigManager::Instance();
-  return (remote && remote->isDebugAddEnable()) ||
-         GameConfig::GetMscConfigValue<bool>("debug_add_money_btn");
-}
+bool IsDeveloper() { return services::RemoteConfigManager::IsDebugSwitchOn("debug_add_money_btn"); }
 
 }  // namespace
 

@@ -115,12 +115,7 @@ void BuildSite(CampusBuild& build, Stages& sites, int index) {
   auto& button = node.Add<campus::OutsideButton>();
   button.unlockLessonId = index;
   button.clickAreaManager = &AddTapArea(node, {{-3.1f, 0.5f}, {3.1f, 4.9f}});
-  button.buttonArea = &price.area;
-  button.buttonImage = &price.ready;
-  button.buttonImagePressed = &price.grey;
-  button.worldLabel = &price.price;
-  button.lockImage = &lock.lock;
-  button.unlockText = &lock.caption;
+  SetSigns(button, price, lock);
   button.lessonTitle = &AddWorldLabel(node, "lessonTitle", {0, 3.2f}, {4, 0.8f}, TitleText(46));
   for (const Theme& theme : CampusScenery::Instance().themes) {
     button.textColors.push_back(theme.ColorOf("title"));

@@ -59,12 +59,7 @@ void BuildBlockSite(CampusBuild& build, Stages& stages, int number) {
   auto& button = site.Add<campus::DormitoryButton>();
   button.unlockBedNum = (number - 1) * static_cast<int>(build.layout.blockPlan.beds.size());
   button.clickAreaManager = &AddTapArea(site, kBlockArea);
-  button.buttonArea = &price.area;
-  button.buttonImage = &price.ready;
-  button.buttonImagePressed = &price.grey;
-  button.worldLabel = &price.price;
-  button.lockImage = &lock.lock;
-  button.unlockText = &lock.caption;
+  SetSigns(button, price, lock);
 }
 
 // The cellar stays shut until the last block stands.

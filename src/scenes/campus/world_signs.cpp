@@ -1,5 +1,6 @@
 #include "scenes/campus/world_signs.h"
 
+#include "campus/buildings/buy_button.h"
 #include "engine/scene/node.h"
 #include "engine/world/hit_box.h"
 #include "engine/world/world_renderer.h"
@@ -65,6 +66,15 @@ LockSign AddLockSign(Node& parent, Vec2 at) {
   AddPlate(lock, "Plate", "plate", {3.1f, 0.84f}, {0, -0.5f});
   return {lock, AddWorldLabel(lock, "unlockText", {0, -0.5f}, {2.9f, 0.8f},
                               InkText(26).Colored(kCream).Wrapped())};
+}
+
+void SetSigns(campus::SiteButton& button, const PriceSign& price, const LockSign& lock) {
+  button.buttonArea = &price.area;
+  button.buttonImage = &price.ready;
+  button.buttonImagePressed = &price.grey;
+  button.worldLabel = &price.price;
+  button.lockImage = &lock.lock;
+  button.unlockText = &lock.caption;
 }
 
 Node& AddGuideArrow(Node& parent, std::string name, Vec2 at) {

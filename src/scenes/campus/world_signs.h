@@ -8,6 +8,9 @@
 #include "engine/fwd.h"
 #include "scenes/kit/labels.h"
 
+namespace campus {
+class SiteButton;
+}
 namespace foundation {
 class ClickAreaManager;
 }
@@ -46,6 +49,9 @@ struct LockSign {
   engine::Label& caption;
 };
 LockSign AddLockSign(engine::Node& parent, engine::Vec2 at);
+
+// Hands both signs to the button of a building site, which shows one of them at a time.
+void SetSigns(campus::SiteButton& button, const PriceSign& price, const LockSign& lock);
 
 // A hopping arrow whose tip points at the place.
 engine::Node& AddGuideArrow(engine::Node& parent, std::string name, engine::Vec2 at);

@@ -36,7 +36,7 @@ foundation::UIEffect& AddBurstEffect(Node& parent, std::string id, const Box& bo
         for (int slot = 0; slot < kOverlappingEffects; ++slot) {
           Image& image = AddIcon(node, "Burst", Inset());
           image.SetActive(false);
-          effect.Images.push_back(image);
+          effect.Images.emplace_back(image);
         }
       },
       id + "Effect");
@@ -50,8 +50,8 @@ foundation::UIUpgradeAnim& AddUpgradeFlash(Node& parent, std::string name, Color
         auto& flash = node.Add<foundation::UIUpgradeAnim>();
         flash.Color = color;
         for (int slot = 0; slot < kOverlappingEffects; ++slot) {
-          flash.Circles.push_back(AddIcon(node, "Circle", Inset(), "ui/feedback/circle"));
-          flash.Lights.push_back(AddIcon(node, "Light", Inset(), "ui/feedback/light"));
+          flash.Circles.emplace_back(AddIcon(node, "Circle", Inset(), "ui/feedback/circle"));
+          flash.Lights.emplace_back(AddIcon(node, "Light", Inset(), "ui/feedback/light"));
         }
       },
       std::move(name));
@@ -71,34 +71,32 @@ Node& AddRays(Node& parent, std::string name, const Box& box, Color color) {
 
 ParticleSystem& AddTwinkles(Node& parent, std::string name, const Box& box) {
   Node& node = AddNode(parent, std::move(name), box);
-  ParticleSettings settings;
-  settings.sprites = {Sprite("ui/effects/spark")};
-  settings.colors = {kWhite, kGold};
-  settings.loop = true;
-  settings.playOnEnable = true;
-  settings.ratePerSecond = 5;
-  settings.area = node.Size();
-  settings.lifetime = {0.7f, 1.2f};
-  settings.size = {20, 42};
-  settings.spin = {-60, 60};
-  settings.sizeOverLifetime = {{0, 0}, {0.4f, 1}, {1, 0}};
+  ParticleSettings settings{.sprites = {Sprite("ui/effects/spark")},
+                            .colors = {kWhite, kGold},
+                            .loop = true,
+                            .playOnEnable = true,
+                            .ratePerSecond = 5,
+                            .area = node.Size(),
+                            .lifetime = {0.7f, 1.2f},
+                            .size = {20, 42},
+                            .spin = {-60, 60},
+                            .sizeOverLifetime = {{0, 0}, {0.4f, 1}, {1, 0}}};
   return node.Add<ParticleSystem>(std::move(settings));
 }
 
 ParticleSystem& AddConfetti(Node& parent, std::string name, const Box& box) {
-  ParticleSettings settings;
-  settings.sprites = {Sprite("ui/effects/confetti"), Sprite("ui/effects/star")};
-  settings.colors = {kGold, kRed, kSky, kGreen, kLightPlum};
-  settings.bursts = {{0, 70}};
-  settings.radius = 40;
-  settings.lifetime = {1.3f, 2.1f};
-  settings.speed = {500, 1400};
-  settings.direction = {35, 145};
-  settings.size = {20, 34};
-  settings.rotation = {0, 360};
-  settings.spin = {-420, 420};
-  settings.gravity = {0, -1100};
-  settings.drag = 1.6f;
+  ParticleSettings settings{.sprites = {Sprite("ui/effects/confetti"), Sprite("ui/effects/star")},
+                            .colors = {kGold, kRed, kSky, kGreen, kLightPlum},
+                            .bursts = {{0, 70}},
+                            .radius = 40,
+                            .lifetime = {1.3f, 2.1f},
+                            .speed = {500, 1400},
+                            .direction = {35, 145},
+                            .size = {20, 34},
+                            .rotation = {0, 360},
+                            .spin = {-420, 420},
+                            .gravity = {0, -1100},
+                            .drag = 1.6f};
   return AddNode(parent, std::move(name), box).Add<ParticleSystem>(std::move(settings));
 }
 

@@ -14,11 +14,11 @@ constexpr char kShipPicture[] = "world/transport/ship";
 constexpr char kTeacherPicture[] = "rewards/pictures/quick_teacher";
 constexpr float kEdge = 16;
 constexpr float kTileWidth = 148;
-constexpr float kTileHeight = 156;
+constexpr float kOfferHeight = 156;
 
 Box PlaceOf(int row) {
-  return AtBottomRight(kEdge, 200 + static_cast<float>(row) * (kTileHeight + 20), kTileWidth,
-                       kTileHeight);
+  return AtBottomRight(kEdge, 200 + static_cast<float>(row) * (kOfferHeight + 20), kTileWidth,
+                       kOfferHeight);
 }
 
 ADPopup::Offer AddOffer(Node& bar, const std::string& name, int row, std::string_view picture) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/time/units.h"
 #include "rewards/check_in/daily_check_manager.h"
 #include "scenes/game_scene.h"
 #include "scenes/kit/kit.h"
@@ -20,7 +21,7 @@ constexpr float kGap = 14;
 constexpr float kCellWidth = (kBodyWidth - kGap * (kColumns - 1)) / kColumns;
 constexpr float kCellHeight = 350;
 constexpr float kLastCellHeight = 250;
-constexpr int kHour = 3600;
+constexpr int kHour = kSecondsPerHour;
 
 std::vector<rewards::DailyCheckItem> Week() {
   using enum rewards::DailyCheckType;

@@ -78,6 +78,7 @@ std::vector<Handle<store::RewardItem>> AddRewardSlots(Node& parent, const Box& b
   Node& row = AddNode(parent, "Rewards", box);
   row.Add<StackLayout>(StackLayout::Direction::Horizontal);
   std::vector<Handle<store::RewardItem>> slots;
+  slots.reserve(count);
   for (int i = 0; i < count; ++i) slots.emplace_back(AddRewardSlot(row, {slotWidth, row.Size().y}));
   return slots;
 }

@@ -54,8 +54,7 @@ ShopBase& LessonPanelController::Classroom() const {
 }
 
 void LessonPanelController::OnGameSceneStart() {
-  InitUI();
-  GameCanvasManager::Instance()->AddToUpdatePerSec({this, &LessonPanelController::UpdateUIPerSec});
+  AreaPanelController::OnGameSceneStart();
   if (foundation::GameConfig::GetMscConfigValue<bool>("debug_lesson_upgrade_an_change_scene")) {
     ShopBase::OnLessonUpgrade().AddUnique(this, &LiveCampus::RedrawClassrooms);
   }

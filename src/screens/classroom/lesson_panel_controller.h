@@ -4,8 +4,7 @@
 
 #include <string_view>
 
-#include "engine/core/state.h"
-#include "foundation/hub/panel_controller_base.h"
+#include "screens/areas/area_panel_controller.h"
 
 namespace campus {
 class ShopBase;
@@ -15,8 +14,7 @@ namespace screens {
 
 class LessonPanel;
 
-class LessonPanelController : public foundation::PanelControllerBase,
-                              public engine::Singleton<LessonPanelController> {
+class LessonPanelController : public AreaPanelController<LessonPanelController> {
  public:
   void Open(int index);
   int currentLessonIndex() const { return currentLessonIndex_; }
@@ -31,7 +29,6 @@ class LessonPanelController : public foundation::PanelControllerBase,
   // Only the queue and the buttons: nothing else changes by itself.
   void UpdateUIPerSec();
 
-  void OnLoadingSceneStart() override { RegisterInstance(); }
   void OnGameSceneStart() override;
   engine::Node* GetPanel() override;
   void InitUI() override;

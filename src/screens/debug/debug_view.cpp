@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "foundation/text/placeholders.h"
 
@@ -19,8 +20,6 @@ std::string& Buffer() {
   };
   return State<Data>().text;
 }
-
-bool StartsCharacter(char utf8Byte) { return (utf8Byte & 0xC0) != 0x80; }
 
 }  // namespace
 

@@ -3,17 +3,12 @@
 #include <utility>
 
 #include "engine/scene/node.h"
-#include "foundation/config/game_config.h"
 #include "services/remote_config/remote_config_manager.h"
 
 namespace screens {
 
 void InnerLogManager::ToShowLog() {
-  const auto remote = services::RemoteConfigManager::Instance();
-  if (foundation::GameConfig::GetMscConfigValue<bool>("InGameDebug") ||
-      (remote && remote->isDebugAddEnable())) {
-    ShowLog();
-  }
+  if (services::RemoteConfigManager::IsDebugSwitchOn("InGameDebug")) ShowLog();
 }
 
 void InnerLogManager::ShowLog() {

@@ -5,7 +5,7 @@
 #include "engine/ui/bar.h"
 #include "engine/ui/button.h"
 #include "foundation/config/game_config.h"
-#include "foundation/hub/game_canvas_manager.h"
+#include "foundation/guide/new_guide_helper.h"
 #include "foundation/sound/sound_controller.h"
 #include "foundation/text/number_format.h"
 #include "foundation/widgets/sprite_text.h"
@@ -25,12 +25,6 @@ using foundation::SFXType;
 using foundation::UIEffect;
 
 Node* EnrollmentPanelController::GetPanel() { return &enrollmentPanel->node(); }
-
-void EnrollmentPanelController::OnGameSceneStart() {
-  InitUI();
-  foundation::GameCanvasManager::Instance()->AddToUpdatePerSec(
-      {this, &EnrollmentPanelController::UpdateUIPerSec});
-}
 
 void EnrollmentPanelController::InitUI() {
   EnrollmentPanel& view = *enrollmentPanel;

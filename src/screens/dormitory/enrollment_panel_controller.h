@@ -2,23 +2,19 @@
 // The canvas hub opens it when the dormitory is tapped.
 #pragma once
 
-#include "engine/core/state.h"
-#include "foundation/hub/panel_controller_base.h"
+#include "screens/areas/area_panel_controller.h"
 
 namespace screens {
 
 struct EnrollmentPanel;
 
-class EnrollmentPanelController : public foundation::PanelControllerBase,
-                                  public engine::Singleton<EnrollmentPanelController> {
+class EnrollmentPanelController : public AreaPanelController<EnrollmentPanelController> {
  public:
   void OnClickCloseBtn();
   void UpdateBtnStatus();
   // Only the occupancy and the buttons: nothing else changes by itself.
   void UpdateUIPerSec();
 
-  void OnLoadingSceneStart() override { RegisterInstance(); }
-  void OnGameSceneStart() override;
   engine::Node* GetPanel() override;
   void InitUI() override;
   void UpdateUI() override;

@@ -31,12 +31,6 @@ int ClassroomCount() { return static_cast<int>(ShopBase::ShopList().size()); }
 
 Node* PresidentAndAttributeController::GetPanel() { return &presidentAndAttributePanel->node(); }
 
-void PresidentAndAttributeController::OnGameSceneStart() {
-  InitUI();
-  GameCanvasManager::Instance()->AddToUpdatePerSec(
-      {this, &PresidentAndAttributeController::UpdateUIPerSec});
-}
-
 void PresidentAndAttributeController::InitUI() {
   PresidentAndAttributePanel& view = *presidentAndAttributePanel;
   view.SetAttributeScrollViewNum(ShopBase::HasUnlockNum());

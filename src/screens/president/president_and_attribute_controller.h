@@ -2,16 +2,15 @@
 // game itself does not offer it; the developer tools start and open it.
 #pragma once
 
-#include "engine/core/state.h"
-#include "foundation/hub/panel_controller_base.h"
+#include "screens/areas/area_panel_controller.h"
 
 namespace screens {
 
 class PresidentAndAttributePanel;
 struct PresidentScrollItem;
 
-class PresidentAndAttributeController : public foundation::PanelControllerBase,
-                                        public engine::Singleton<PresidentAndAttributeController> {
+class PresidentAndAttributeController
+    : public AreaPanelController<PresidentAndAttributeController> {
  public:
   // OnGameSceneStart has to run once before either.
   void OpenPanelPresident();
@@ -22,8 +21,6 @@ class PresidentAndAttributeController : public foundation::PanelControllerBase,
   void OnClickCloseBtn();
   void OnUnlockBtnClick(int index);
 
-  void OnLoadingSceneStart() override { RegisterInstance(); }
-  void OnGameSceneStart() override;
   engine::Node* GetPanel() override;
   void InitUI() override;
   void UpdateUI() override;

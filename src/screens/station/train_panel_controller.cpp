@@ -4,7 +4,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/bar.h"
 #include "engine/ui/button.h"
-#include "foundation/hub/game_canvas_manager.h"
+#include "foundation/guide/new_guide_helper.h"
 #include "foundation/sound/sound_controller.h"
 #include "foundation/text/number_format.h"
 #include "foundation/util/tools.h"
@@ -37,12 +37,6 @@ void DrawProgress(Label& levelText, Bar& bar, Label& percent, int level, int top
 }  // namespace
 
 Node* TrainPanelController::GetPanel() { return &trainPanel->node(); }
-
-void TrainPanelController::OnGameSceneStart() {
-  InitUI();
-  foundation::GameCanvasManager::Instance()->AddToUpdatePerSec(
-      {this, &TrainPanelController::UpdateUIPerSec});
-}
 
 void TrainPanelController::InitUI() {
   using Self = TrainPanelController;

@@ -2,20 +2,16 @@
 // when the station is tapped.
 #pragma once
 
-#include "engine/core/state.h"
-#include "foundation/hub/panel_controller_base.h"
+#include "screens/areas/area_panel_controller.h"
 
 namespace screens {
 
 struct TrainPanel;
 
-class TrainPanelController : public foundation::PanelControllerBase,
-                             public engine::Singleton<TrainPanelController> {
+class TrainPanelController : public AreaPanelController<TrainPanelController> {
  public:
   void OnClickCloseBtn();
 
-  void OnLoadingSceneStart() override { RegisterInstance(); }
-  void OnGameSceneStart() override;
   engine::Node* GetPanel() override;
   void OnShow() override;
   void OnHide() override;

@@ -3,7 +3,7 @@
 #include "campus/areas/shop_base.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
-#include "foundation/hub/game_canvas_manager.h"
+#include "foundation/guide/new_guide_helper.h"
 #include "foundation/sound/sound_controller.h"
 #include "screens/areas/panel_texts.h"
 #include "screens/stats/campus_summary.h"
@@ -14,12 +14,6 @@ using campus::ShopBase;
 using foundation::NewGuideHelper;
 
 engine::Node* StatsPanelController::GetPanel() { return &statsPanel->node(); }
-
-void StatsPanelController::OnGameSceneStart() {
-  InitUI();
-  foundation::GameCanvasManager::Instance()->AddToUpdatePerSec(
-      {this, &StatsPanelController::UpdateUIPerSec});
-}
 
 void StatsPanelController::InitUI() {
   Translate({{statsPanel->Title, "stats_title"},

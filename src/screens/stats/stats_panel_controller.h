@@ -2,20 +2,16 @@
 // the weakest marked. The main screen and the president's building open it.
 #pragma once
 
-#include "engine/core/state.h"
-#include "foundation/hub/panel_controller_base.h"
+#include "screens/areas/area_panel_controller.h"
 
 namespace screens {
 
 class StatsPanel;
 
-class StatsPanelController : public foundation::PanelControllerBase,
-                             public engine::Singleton<StatsPanelController> {
+class StatsPanelController : public AreaPanelController<StatsPanelController> {
  public:
   void OnClickCloseBtn();
 
-  void OnLoadingSceneStart() override { RegisterInstance(); }
-  void OnGameSceneStart() override;
   engine::Node* GetPanel() override;
   void InitUI() override;
   void UpdateUI() override;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "foundation/config/game_config.h"
 #include "foundation/save/user_info.h"
 #include "platform/device/device.h"
 #include "services/login/login.h"
@@ -78,6 +79,12 @@ std::int64_t RemoteConfigManager::GetLongValue(std::string_view key) const {
 bool RemoteConfigManager::GetBooleanValue(std::string_view key) const { return Read<bool>(key); }
 
 double RemoteConfigManager::GetDoubleValue(std::string_view key) const { return Read<double>(key); }
+
+bool RemoteConfigManager::IsDebugSwitchOn(std::string_view name) {
+  const auto remote = Instance();
+  return (remote && remote->isDebugAddEnable()) ||
+         foundation::GameConfig::GetMscConfigValue<bool>(name);
+}
 
 void RemoteConfigManager::isUserInDebugAddButton(IsUserInButtonAddDelgate callback) {
   using List = std::vector<std::string>;

@@ -58,6 +58,8 @@ class RemoteConfigManager : public engine::Component,
   void isUserInDebugAddButton(IsUserInButtonAddDelgate callback);
   // What the last check found.
   bool isDebugAddEnable() const { return isDebugAddEnable_; }
+  // Whether that switch of the misc settings is on. For a listed player it always is.
+  static bool IsDebugSwitchOn(std::string_view name);
 
   std::optional<Table> configDefaults;
 

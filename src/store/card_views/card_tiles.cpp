@@ -46,9 +46,7 @@ void OpenDetail(const Card& card) {
 }
 
 bool CanAddCardsByHand() {
-  const auto remote = services::RemoteConfigManager::Instance();
-  return GameConfig::GetMscConfigValue<bool>("debug_add_card_btn") ||
-         (remote && remote->isDebugAddEnable());
+  return services::RemoteConfigManager::IsDebugSwitchOn("debug_add_card_btn");
 }
 
 }  // namespace

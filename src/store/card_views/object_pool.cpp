@@ -21,6 +21,7 @@ void ObjectPool::Awake() {
 
 void ObjectPool::WarmUp(RecycleObjectType type, int num) {
   std::vector<Node*> taken;
+  taken.reserve(num);
   for (int i = 0; i < num; ++i) taken.push_back(&Take(type));
   for (Node* obj : taken) Recycle(type, *obj);
 }

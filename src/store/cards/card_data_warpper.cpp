@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/time/units.h"
 #include "foundation/config/game_config.h"
 #include "foundation/hub/game_canvas_manager.h"
 #include "foundation/text/number_format.h"
@@ -13,8 +14,6 @@ using enum campus::CardType;
 
 namespace {
 
-constexpr double kSecondsPerMinute = 60;
-constexpr double kSecondsPerHour = 3600;
 constexpr double kVipLevelsPerRow = 5;
 constexpr double kLastVipRow = 9;
 
@@ -40,9 +39,9 @@ double CardDataWarpper::CalculateCardBouns(const Card& card, double bonus) {
     case VipIncome:
       return std::clamp(std::floor((bonus - 1) / kVipLevelsPerRow), 0.0, kLastVipRow);
     case OfflineIncomeFactor:
-      return bonus * kSecondsPerHour;
+      return bonus * engine::kSecondsPerHour;
     case BonusAdEffect:
-      return bonus * kSecondsPerMinute;
+      return bonus * engine::kSecondsPerMinute;
     default:
       return bonus;
   }

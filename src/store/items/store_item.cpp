@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/time/units.h"
 #include "foundation/util/tools.h"
 #include "services/analytics/analytics.h"
 #include "services/login/login.h"
@@ -13,9 +14,6 @@ namespace store {
 using engine::Log;
 
 namespace {
-
-constexpr int kMillisecondsPerSecond = 1000;
-constexpr int kSecondsPerMinute = 60;
 
 StoreStorageController& Storage() { return *StoreStorageController::Instance(); }
 
@@ -116,11 +114,11 @@ bool StoreItem::IsHiding() const { return Storage().IsStoreItemHiding(id); }
 std::int64_t StoreItem::GetStatusChangeTimeoutRemainSeconds() const {
   const double minutes = IsHiding() ? hideMin : displayMin;
   if (minutes < 0 || Storage().IsStoreItemHidingForever(id)) return kNoTimeout;
-  const std::int64_t end =
-      Storage().GetStoreItemLastChangeStatusTimeStamp(id) +
-      static_cast<std::int64_t>(minutes * kSecondsPerMinute * kMillisecondsPerSecond);
+  const std::int64_t end = Storage().GetStoreItemLastChangeStatusTimeStamp(id) +
+                           static_cast<std::int64_t>(minutes * engine::kSecondsPerMinute *
+                                                     engine::kMillisecondsPerSecond);
   return std::max<std::int64_t>(
-      0, (end - foundation::Tools::GetUnixTimeStamp()) / kMillisecondsPerSecond);
+      0, (end - foundation::Tools::GetUnixTimeStamp()) / engine::kMillisecondsPerSecond);
 }
 
 void StoreItem::AddClickCount() {

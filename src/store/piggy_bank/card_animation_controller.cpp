@@ -109,6 +109,8 @@ CardAnimation& CardAnimationController::popCard() {
   return card;
 }
 
-void CardAnimationController::pushCard(CardAnimation& card) { cardAnimationPool_.push_back(card); }
+void CardAnimationController::pushCard(CardAnimation& card) {
+  cardAnimationPool_.emplace_back(card);
+}
 
 }  // namespace store
