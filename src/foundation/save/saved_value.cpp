@@ -34,9 +34,22 @@ Number ReadNumberText(std::string_view key, Number fallback,
   return number.value_or(fallback);
 }
 
+// No count or time stamp of the game comes near these, and past them a sum could overflow.
+constexpr int kLargestInt = 1'000'000'000;
+constexpr std::int64_t kLargestInt64 = 1'000'000'000'000'000;
+
+template <class Number>
+Number WithinReason(std::string_view key, Number number, Number largest, Number fallback) {
+  if (number >= -largest && number <= largest) return number;
+  SetAsideDamaged(key, "it is out of range");
+  return fallback;
+}
+
 }  // namespace
 
-int ReadSavedInt(std::string_view key, int fallback) { return ReadTyped(key, fallback); }
+int ReadSavedInt(std::string_view key, int fallback) {
+  return WithinReason(key, ReadTyped(key, fallback), kLargestInt, fallback);
+}
 
 std::string ReadSavedString(std::string_view key) { return ReadTyped<std::string>(key, {}); }
 
@@ -45,7 +58,7 @@ double ReadSavedDouble(std::string_view key, double fallback) {
 }
 
 std::int64_t ReadSavedInt64(std::string_view key, std::int64_t fallback) {
-  return ReadNumberText(key, fallback, ParseInt64);
+  return WithinReason(key, ReadNumberText(key, fallback, ParseInt64), kLargestInt64, fallback);
 }
 
 bool ReadSavedJson(std::string_view key, const std::function<void(const Json&)>& read) {
