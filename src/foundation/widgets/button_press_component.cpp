@@ -21,6 +21,7 @@ constexpr float kPressedPivotY = 0.57f;
 
 void ButtonPressComponent::Awake() { animator_ = node().Get<ButtonAnimator>(); }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): not the hook OnEnable.
 void ButtonPressComponent::onEnable() {
   isDown_ = isEnter_ = isTimeLongEnough_ = false;
   interactable = true;

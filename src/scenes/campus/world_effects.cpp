@@ -13,9 +13,9 @@ using namespace engine;
 namespace {
 
 // The settings are in art units; `reach` is how far the particles get, in world units.
-ParticleSystem& AddParticles(Node& parent, std::string name, Vec2 at, float reach,
+ParticleSystem& AddParticles(Node& parent, std::string_view name, Vec2 at, float reach,
                              ParticleSettings settings) {
-  WorldCanvas& canvas = WorldCanvas::AddTo(parent, std::move(name), kEffectLayer);
+  WorldCanvas& canvas = WorldCanvas::AddTo(parent, name, kEffectLayer);
   canvas.node().SetLocalPosition(at);
   canvas.reach = reach;
   return canvas.node().AddChild("Particles").Add<ParticleSystem>(std::move(settings));
@@ -53,7 +53,7 @@ ParticleSystem& AddChimneySmoke(Node& parent, Vec2 at) {
   return AddParticles(parent, "smokePS", at, 16, smoke);
 }
 
-ParticleSystem& AddVanishing(Node& parent, std::string name, Vec2 at) {
+ParticleSystem& AddVanishing(Node& parent, std::string_view name, Vec2 at) {
   ParticleSettings flash{.sprites = {WorldSprite("effects/puff"), WorldSprite("effects/spark"),
                                      WorldSprite("effects/star")},
                          .colors = {Color::Hex(0xc9b3ff), Color::Hex(0xffe58a), kWhite},
@@ -66,10 +66,10 @@ ParticleSystem& AddVanishing(Node& parent, std::string name, Vec2 at) {
                          .gravity = {0, 120},
                          .drag = 3,
                          .sizeOverLifetime = {{0, 1}, {1, 0.4f}}};
-  return AddParticles(parent, std::move(name), at, 1.5f, flash);
+  return AddParticles(parent, name, at, 1.5f, flash);
 }
 
-ParticleSystem& AddCoinBurst(Node& parent, std::string name, Vec2 at, int coins) {
+ParticleSystem& AddCoinBurst(Node& parent, std::string_view name, Vec2 at, int coins) {
   ParticleSettings burst{.sprites = {WorldSprite("effects/coin")},
                          .duration = 0.1f,
                          .bursts = {{0, coins}},
@@ -79,7 +79,7 @@ ParticleSystem& AddCoinBurst(Node& parent, std::string name, Vec2 at, int coins)
                          .size = {22, 30},
                          .spin = {-200, 200},
                          .gravity = {0, -950}};
-  return AddParticles(parent, std::move(name), at, 2, burst);
+  return AddParticles(parent, name, at, 2, burst);
 }
 
 ParticleSystem& AddBoostSparkle(Node& parent, const Rect& area) {

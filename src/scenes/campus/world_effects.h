@@ -2,7 +2,6 @@
 // units, and waits to be played.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -18,8 +17,8 @@ namespace scenes {
 engine::ParticleSystem& AddBuildingDust(engine::Node& parent);
 engine::ParticleSystem& AddChimneySmoke(engine::Node& parent, engine::Vec2 at);
 // The flash in which a student goes home.
-engine::ParticleSystem& AddVanishing(engine::Node& parent, std::string name, engine::Vec2 at);
-engine::ParticleSystem& AddCoinBurst(engine::Node& parent, std::string name, engine::Vec2 at,
+engine::ParticleSystem& AddVanishing(engine::Node& parent, std::string_view name, engine::Vec2 at);
+engine::ParticleSystem& AddCoinBurst(engine::Node& parent, std::string_view name, engine::Vec2 at,
                                      int coins);
 // Rises from all over the area until it is stopped.
 engine::ParticleSystem& AddBoostSparkle(engine::Node& parent, const engine::Rect& area);
