@@ -105,7 +105,8 @@ class KillTest(RealGameTest):
             game.wait()
             if shopper.is_alive():
                 shopper.join()
-        return self.journal.exists()
+        # At start-up the journal may still be the one that the kill before left behind.
+        return moment != "start-up" and self.journal.exists()
 
     def test_the_last_flush_survives_whole(self):
         level, bought, torn = None, 0, 0

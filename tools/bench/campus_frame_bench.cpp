@@ -85,14 +85,17 @@ void CampusFrameBesideBareSdl(benchmark::State& state) {
     renderer.Clear(kBlack);
     renderer.Draw(*list);
   };
+  // A new view in every frame would leave the baseline alone with its textures in the cache.
+  constexpr int kFramesPerView = 10;
+  int frames = 0;
   const auto wholeFrame = [&] {
-    sweep.Next();
+    if (frames++ % kFramesPerView == 0) sweep.Next();
     list = &campus.Frame();
     submit();
   };
   target.Compare(state, wholeFrame, submit);
 }
-BENCHMARK(CampusFrameBesideBareSdl)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(CampusFrameBesideBareSdl)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 double ResidentMegabytes() {
   long pages = 0;

@@ -107,7 +107,13 @@ const Json& GameConfig::GetMscDataJsonObject() { return *Loaded().mscDataJsonObj
 
 template <class T>
 T GameConfig::GetMscConfigValue(std::string_view key) {
-  const ConfigValue settings(MSC_DATA_FIRE_NAME, GetMscDataJsonObject());
+  const Json& document = GetMscDataJsonObject();
+  // Some switches are asked every frame, and a ConfigValue allocates the path it would complain of.
+  if constexpr (std::is_same_v<T, bool>) {
+    const auto found = document.find(key);
+    if (found != document.end() && found->is_boolean()) return found->get<bool>();
+  }
+  const ConfigValue settings(MSC_DATA_FIRE_NAME, document);
   try {
     return settings[key].As<T>();
   } catch (const ConfigError&) {
