@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The long forms of the tests that try to break the game: a million random actions under the
 # sanitizers, from a new, a middle and a late game, and 200 kills of the real process.
+# MONKEY_RUNS and KILLS_PER_RUN in the environment shorten it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
@@ -8,7 +9,7 @@ source tools/setup.sh
 monkey_runs=${MONKEY_RUNS:-100}
 actions_per_run=10000
 kill_runs=4
-kills_per_run=50
+kills_per_run=${KILLS_PER_RUN:-50}
 
 monkey() {
   local starts=('' 'include tests/play/parts/middle_game.play' 'include tests/play/parts/late_game.play')
