@@ -59,11 +59,6 @@ void Open(Node& panel, float scale) {
   GameCanvasManager::LockCampus(true);
 }
 
-void Close(Node& panel) {
-  SetOpen(panel, false);
-  GameCanvasManager::Instance()->SetCameraActivity();
-}
-
 std::string LessonText(int classroomIndex, int level, std::string_view part) {
   const int lesson = std::clamp(level, 0, IconList::kLessonCount - 1);
   return GameConfig::GetTranslation(
@@ -146,6 +141,10 @@ void GameCanvasManager::HidePanelAnim(Node& panel) {
   LockCampus(false);
   if (!IsPanelOpening(panel)) return;
   panel.SetScale(1);
+  std::vector<Handle<Node>>& shrinking = Instance()->shrinking_;
+  if (std::ranges::find(shrinking, &panel, &Handle<Node>::Get) == shrinking.end()) {
+    shrinking.emplace_back(panel);
+  }
   TweenScale(panel, 0, kShrinkSeconds).SetEase(Ease::InBack).OnComplete(&panel, [&panel] {
     Close(panel);
   });
@@ -154,6 +153,15 @@ void GameCanvasManager::HidePanelAnim(Node& panel) {
 void GameCanvasManager::HidePanelWithoutAnim(Node& panel) {
   LockCampus(false);
   if (IsPanelOpening(panel)) Close(panel);
+}
+
+void GameCanvasManager::Close(Node& panel) {
+  SetOpen(panel, false);
+  GameCanvasManager& hub = *Instance();
+  std::erase_if(hub.shrinking_, [&panel](const Handle<Node>& node) {
+    return node.Get() == nullptr || node.Get() == &panel;
+  });
+  hub.SetCameraActivity();
 }
 
 bool GameCanvasManager::IsPanelOpening(const Node& panel) {
@@ -183,12 +191,25 @@ bool GameCanvasManager::IsAnyModalOpen() const {
                              [](const auto& view) { return IsPanelOpening(view->node()); });
 }
 
+bool GameCanvasManager::IsAnyModalStaying() const {
+  return std::ranges::any_of(panelWithShadowList_, [this](const auto& view) {
+    return IsPanelOpening(view->node()) &&
+           std::ranges::find(shrinking_, &view->node(), &Handle<Node>::Get) == shrinking_.end();
+  });
+}
+
 bool GameCanvasManager::IsAnyPanelOpening() const {
   if (panelWithShadowList_.empty()) return false;
   return IsAnyModalOpen() || Use<CompensationPort>().IsPanelOpening();
 }
 
-void GameCanvasManager::HideAllPanels() { Use<PanelRosterPort>().HideAllPanels(); }
+void GameCanvasManager::HideAllPanels() {
+  Use<PanelRosterPort>().HideAllPanels();
+  // Every close frees the campus at once, also that of a panel that was not open. A modal panel
+  // that is not among those closed stays in front, and the campus and the main screen stay
+  // locked behind it.
+  if (IsAnyModalStaying()) LockCampus(true);
+}
 
 void GameCanvasManager::OpenEnrollmentPanel() {
   if (!canEnrollmentPanelOpen) return;

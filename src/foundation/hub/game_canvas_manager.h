@@ -116,11 +116,17 @@ class GameCanvasManager : public engine::Component, public engine::Singleton<Gam
  private:
   [[noreturn]] static void ThrowMissingView(const std::type_info& type);
   bool IsAnyModalOpen() const;
+  // Open and not shrinking.
+  bool IsAnyModalStaying() const;
+  // Ends an animated or instant hide of an open panel.
+  static void Close(engine::Node& panel);
   void OnReceiveClickShopEvent(NewGuideHelper::Command command);
   engine::Routine Tick();
 
   std::vector<engine::Handle<engine::Component>> views_;
   std::vector<engine::Handle<engine::Component>> panelWithShadowList_;
+  // Panels whose shrink has begun: they are still open, but on their way out.
+  std::vector<engine::Handle<engine::Node>> shrinking_;
   engine::Event<> onGameSceneUpdatePerSec_;
   bool isFlushDue_ = false;
 };
