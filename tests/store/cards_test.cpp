@@ -16,6 +16,7 @@
 #include "store/card_views/magic_card.h"
 #include "store/card_views/magic_card_panel.h"
 #include "store/card_views/magic_card_panel_controller.h"
+#include "store/card_views/object_pool.h"
 #include "store/cards/card_data_warpper.h"
 #include "store/store_fixture.h"
 
@@ -176,6 +177,19 @@ TEST_F(CardsTest, AClassroomRevealsItsCardsForGoodAndTheTilesAreReused) {
   game.Restart();
   ASSERT_FALSE(ShopBase::ShopList()[3]->IsUnlocked());
   EXPECT_EQ(Collection().magicCardPanelItems.size(), 4 * 3u + 10);
+}
+
+TEST_F(CardsTest, ThePoolWarmsUpToACountAndMakesNothingForNone) {
+  game.Start();
+  ObjectPool& pool = *ObjectPool::Instance();
+  const int parked = pool.node().ChildCount();
+  for (const int count : {-1, -20, 0}) {
+    EXPECT_NO_THROW(pool.WarmUp(ObjectPool::RecycleObjectType::OpenCardFront, count)) << count;
+    EXPECT_EQ(pool.node().ChildCount(), parked) << count;
+  }
+  pool.WarmUp(ObjectPool::RecycleObjectType::OpenCardFront, 2);
+  pool.WarmUp(ObjectPool::RecycleObjectType::OpenCardFront, 1);
+  EXPECT_EQ(pool.node().ChildCount(), parked + 2);
 }
 
 TEST_F(CardsTest, ATileTakesOverThePlaceAndThePartsThatAnotherShows) {

@@ -20,6 +20,7 @@ void ObjectPool::Awake() {
 }
 
 void ObjectPool::WarmUp(RecycleObjectType type, int num) {
+  if (num <= 0) return;
   std::vector<Node*> taken;
   taken.reserve(num);
   for (int i = 0; i < num; ++i) taken.push_back(&Take(type));

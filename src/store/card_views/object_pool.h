@@ -22,7 +22,7 @@ class ObjectPool : public engine::Component, public engine::Singleton<ObjectPool
     engine::Template objectTemplate;
   };
 
-  // Sees to it that at least so many are parked.
+  // Sees to it that at least so many are parked; none or fewer asks for nothing.
   void WarmUp(RecycleObjectType type, int num);
   engine::Node& Get(RecycleObjectType type, engine::Node& parent, engine::Vec2 position = {},
                     float degrees = 0);
