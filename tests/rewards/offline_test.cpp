@@ -71,6 +71,32 @@ TEST_F(OfflineTest, ClosingAllPanelsDuringTheAdDoesNotCostTheDouble) {
   ExpectMinutesOfIncome(Wallet::Money(), 120);
 }
 
+TEST_F(OfflineTest, CollectingPaysOnceWhenTheAdNeverAnswersNorWhenItAnswersLate) {
+  Play(R"(money 0
+          stall ads.play
+          away 3600
+          tap OfflineView/ADBtn
+          wait 3
+          gone AdScreen 0
+          tap OfflineView/CloseBtn
+          event ui_offline_ad_view_exit
+          gone OfflineView
+          wait 3)");
+  ExpectMinutesOfIncome(Wallet::Money(), 60);
+
+  // Late, the ad finds the next offer open and must neither pay nor close it.
+  Play(R"(away 3600
+          until OfflineView
+          restore ads.play
+          until AdScreen
+          gone AdScreen 8
+          event ui_offline_reward_given
+          until OfflineView 0
+          tap OfflineView/CloseBtn
+          wait 3)");
+  ExpectMinutesOfIncome(Wallet::Money(), 120);
+}
+
 TEST_F(OfflineTest, AClockSetBackEarnsNothingAndOwesNothing) {
   Play("money 0\nquit");
   game.clock().SetUtc(game.clock().UtcNow().AddSeconds(-86400));

@@ -1,6 +1,7 @@
 #include "rewards/offline/offline_panel_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "campus/areas/shop_base.h"
 #include "campus/shops/shops_controller.h"
@@ -59,7 +60,12 @@ OfflinePanelController::OfflinePanelController()
            .attributed = {AdStep::BtnClick, AdStep::Open, AdStep::Given, AdStep::Click}}) {
   ad_.describe = {this, &OfflinePanelController::Describe};
   ad_.onGiven = {this, &OfflinePanelController::rewardDidGivenCallback};
-  ad_.onClose = {this, [this] { OfflineView->StopADLoadingAnim(); }};
+  ad_.onOpen = {this, [this] { isAdShowing_ = true; }};
+  ad_.onClose = {this, [this] {
+                   isAdShowing_ = false;
+                   adMayPay_ = false;
+                   OfflineView->StopADLoadingAnim();
+                 }};
 }
 
 Event<>& OfflinePanelController::OnADWatchComplete() {
@@ -208,8 +214,10 @@ Routine OfflinePanelController::AwaitAd() {
 }
 
 void OfflinePanelController::OnClickCloseBtn() {
-  // While its ad plays, the offer is kept for the ad to double.
-  if (hasInit_ && !isPaying_ && !ad_.click_limit() && IsLeaveTimeLongEnough()) {
+  // An ad on the screen always ends, and the offer waits for it to double. One that has not
+  // answered may never do: the player who gives up on it is paid, and it pays nothing later.
+  if (hasInit_ && !isPaying_ && !isAdShowing_ && IsLeaveTimeLongEnough()) {
+    adMayPay_ = false;
     AddOfflineMoney(1);
     ad_.Report(AdStep::ViewExit);
   }
@@ -221,16 +229,20 @@ void OfflinePanelController::OnADBtnClick() {
   ad_.Report(AdStep::BtnClick);
   // The button still takes taps while the panel closes over a payment.
   if (ad_.click_limit() || isPaying_) return;
-  ad_.Play();
+  // Before it plays, since a video may open inside the call.
+  adMayPay_ = true;
+  if (!ad_.Play()) adMayPay_ = false;
   ad_.TraceRequest();
 }
 
 void OfflinePanelController::rewardDidGivenCallback() {
   ad_.Report(AdStep::Given);
+  // What it was asked for has been collected meanwhile; an offer open now is not its own.
+  if (!std::exchange(adMayPay_, false) || isPaying_) return OnADWatchComplete()();
   foundation::PlaySFX(foundation::SFXType::button);
   Hide();
   OnADWatchComplete()();
-  if (!isPaying_) AddOfflineMoney(2);
+  AddOfflineMoney(2);
   OfflineView->StopADLoadingAnim();
 }
 

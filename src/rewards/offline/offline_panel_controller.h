@@ -82,6 +82,10 @@ class OfflinePanelController : public foundation::PanelControllerBase,
   bool hasInit_ = false;
   // While the coins fly; the absence is cleared when they land.
   bool isPaying_ = false;
+  // From the tap on the ad button until the ad ends or the earnings are collected without it.
+  bool adMayPay_ = false;
+  // From the ad's opening to its end.
+  bool isAdShowing_ = false;
   double offlineIncome_ = 0;
   std::optional<std::int64_t> playerHasExitMiniSec_;
   std::int64_t lastStamp_ = 0;
