@@ -23,7 +23,7 @@ namespace {
 struct Record {
   struct Exam {
     StudentSaveData::ProgressBarInfo info;
-    // Empty for an entry that the last load passed over.
+    // Empty while nobody sits the exam: the last load passed it over, or its scene has gone.
     Handle<Student> student;
     bool isInFile = false;
   };
@@ -63,9 +63,24 @@ struct Record {
     return exam.student->SetProcessState(exam.info);
   }
 
+  // In the order the exams began. An entry that throws ends the restore, and it and the entries
+  // after it stay as they are.
+  void SeatWaitingExams() {
+    for (auto exam = exams.begin(); exam != exams.end();) {
+      if (exam->student.Get() || Restore(*exam)) {
+        ++exam;
+      } else {
+        exam = exams.erase(exam);
+      }
+    }
+  }
+
   int studentActiveCount = 0;
   std::vector<Exam> exams;
   bool fileHasPaidExam = false;
+  // Set once the file has been read or an exam has begun in this run: from then on the file only
+  // ever holds an older copy of this record.
+  bool isNewerThanFile = false;
 };
 
 }  // namespace
@@ -83,7 +98,9 @@ StudentSaveData StudentSave::studentSaveData() {
 }
 
 void StudentSave::StudentWait(Student& student) {
-  State<Record>().exams.push_back({student.progressBarInfo(), student});
+  Record& record = State<Record>();
+  record.exams.push_back({student.progressBarInfo(), student});
+  record.isNewerThanFile = true;
 }
 
 void StudentSave::StudentWaitComplete(Student& student) {
@@ -95,12 +112,15 @@ void StudentSave::StudentWaitComplete(Student& student) {
   record.exams.erase(exam);
 }
 
-void StudentSave::DropExams() {
+void StudentSave::LetStudentsGo(bool keepExams) {
   Record& record = State<Record>();
-  if (record.fileHasPaidExam || std::ranges::any_of(record.exams, &Record::Exam::isInFile)) {
-    record.StrikeExamsFromFile();
+  if (record.fileHasPaidExam) record.StrikeExamsFromFile();
+  if (!keepExams) {
+    std::erase_if(record.exams, [](const Record::Exam& exam) { return exam.student.Get(); });
   }
-  std::erase_if(record.exams, [](const Record::Exam& exam) { return exam.student.Get(); });
+  // None of them has been paid, so the next scene seats them again and the bars go on from the
+  // same start.
+  for (Record::Exam& exam : record.exams) exam.student = nullptr;
 }
 
 void StudentSave::Save() {
@@ -115,15 +135,20 @@ void StudentSave::Load() {
   Log::Info("Load:{0}", StudentSaveFilePath().string());
   Record& record = State<Record>();
   try {
-    const StudentSaveData data = ReadStudentSaveFile();
-    Log::Error("Load studentSaveData.studentActiveCount={0}", data.studentActiveCount);
-    record.studentActiveCount = data.studentActiveCount;
-    record.exams.clear();
-    record.fileHasPaidExam = false;
-    for (const auto& info : data.progressBarInfos) {
-      Record::Exam exam{.info = info, .isInFile = true};
-      if (Record::Restore(exam)) record.exams.push_back(exam);
+    // The file may be an older copy, or gone after a cloud download, while the exams that were
+    // running when the scene went are still owed.
+    if (!record.isNewerThanFile) {
+      const StudentSaveData data = ReadStudentSaveFile();
+      Log::Error("Load studentSaveData.studentActiveCount={0}", data.studentActiveCount);
+      record.studentActiveCount = data.studentActiveCount;
+      record.exams.clear();
+      record.fileHasPaidExam = false;
+      for (const auto& info : data.progressBarInfos) {
+        record.exams.push_back({.info = info, .isInFile = true});
+      }
+      record.isNewerThanFile = true;
     }
+    record.SeatWaitingExams();
   } catch (const std::exception& error) {
     Log::Error("Cannot Find Student ProcessBar SaveData,{0},{1}", error.what(),
                "StudentSave::Load");
