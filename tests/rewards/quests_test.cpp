@@ -3,6 +3,7 @@
 #include "campus/areas/parking.h"
 #include "campus/areas/train.h"
 #include "campus/cities/city_chain.h"
+#include "campus/cities/city_panel2_controller.h"
 #include "foundation/config/config_value.h"
 #include "foundation/config/game_config.h"
 #include "foundation/guide/new_guide_helper.h"
@@ -119,6 +120,35 @@ TEST_F(QuestTest, TheTrackerFollowsGuideQuestsAndLeavesWithThem) {
           wait 2
           gone QuestPanel
           gone SmallQuestPanel)");
+}
+
+TEST_F(QuestTest, TheTrackerKeepsTheTickOfAFinishedQuestAcrossAReload) {
+  // A counter goal, which a new city leaves as it was.
+  AddQuest("QUEST", "trucks_collected", 1)
+      .update({{"is_guide", true}, {"desc_img", 1}, {"description2", "quest_guide_1"}});
+  AddQuest("GLOBAL", "reach_money", 1e30);
+  game.options.miscSettings["user_guide_close"] = false;
+  Play(R"(plant Step1_IsFinishStatus 1
+          plant Step2_IsFinishStatus 1
+          until SmallQuestPanel/Btn
+          gone SmallQuestPanel/Done)");
+  NewGuideHelper::SendCommand(NewGuideHelper::Command::OnClickShop);
+  Play("until SmallQuestPanel/Done");
+
+  const std::vector<std::pair<const char*, std::function<void()>>> reloads{
+      {"city change",
+       [this] {
+         Wallet::SetMoney(1e13);
+         ASSERT_TRUE(campus::CityPanel2Controller::Instance()->UnlockNewCity());
+         game.Step();
+       }},
+      {"language change", [this] { ReloadScene(); }}};
+  for (const auto& [name, reload] : reloads) {
+    SCOPED_TRACE(name);
+    reload();
+    Play(
+        "until SmallQuestPanel/Btn\nexpect SmallQuestPanel/Status 1/1\nuntil SmallQuestPanel/Done");
+  }
 }
 
 TEST_F(QuestTest, EveryShippedQuestParsesAndHasItsTexts) {
