@@ -61,6 +61,25 @@ TEST_F(StudentSaveTest, AnExamThatWasSavedAndThenPaidIsNotPaidAgain) {
   }
 }
 
+// Paying one of the saved exams takes it out of the file at the next flush; the others stay owed.
+TEST_F(StudentSaveTest, TheSavedExamsLeftUnpaidSurviveAKillAfterAnotherIsPaid) {
+  StartEmpty();
+  BuildClassroom(1);
+  ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
+  ASSERT_TRUE(Reaches(Knock(1), Step::ClassTeacherCheck));
+  game.Away(1);
+  ASSERT_EQ(ReadStudentSaveFile().progressBarInfos.size(), 2u);
+  ASSERT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
+  ASSERT_EQ(RestoredExams(), 1) << "the other exam still runs";
+
+  platform::Prefs().Flush();
+  game.Kill();
+  StartEmpty();
+  // Counted when the second fee comes: afterwards its student walks on to the other classroom.
+  EXPECT_TRUE(game.Until([this] { return exams.size() >= 2; }, 120));
+  EXPECT_EQ(exams, (std::vector<int>{0, 1}));
+}
+
 TEST_F(StudentSaveTest, AnExamRunningAtAReloadGoesOnAndIsPaidOnce) {
   const std::vector<std::pair<const char*, std::function<void()>>> reloads{
       {"language change", [this] { ReloadScene(); }},

@@ -19,7 +19,8 @@ using StudentSaveData = StudentSave::StudentSaveData;
 namespace {
 
 // An exam in the file is paid by the next load. So once one of them has been paid in this run, the
-// exams are taken out of the file before the fee is stored or the file is read again.
+// file is written again with only the exams still unpaid, before the fee is stored or the file is
+// read again.
 struct Record {
   struct Exam {
     StudentSaveData::ProgressBarInfo info;
@@ -30,7 +31,9 @@ struct Record {
 
   Record() {
     platform::Prefs().AddBeforeFlush([] {
-      if (Record& record = State<Record>(); record.fileHasPaidExam) record.StrikeExamsFromFile();
+      if (Record& record = State<Record>(); record.fileHasPaidExam) {
+        record.StrikePaidExamsFromFile();
+      }
     });
   }
 
@@ -51,7 +54,9 @@ struct Record {
     return true;
   }
 
-  void StrikeExamsFromFile() { Write({studentActiveCount}); }
+  // The count stays the one of the last save. Every exam not paid yet goes back in with its start,
+  // since a kill after the fee's flush would otherwise lose it unpaid.
+  void StrikePaidExamsFromFile() { Write(StudentSave::studentSaveData()); }
 
   // False for an entry that is to leave the record.
   static bool Restore(Exam& exam) {
@@ -114,10 +119,11 @@ void StudentSave::StudentWaitComplete(Student& student) {
 
 void StudentSave::LetStudentsGo(bool keepExams) {
   Record& record = State<Record>();
-  if (record.fileHasPaidExam) record.StrikeExamsFromFile();
   if (!keepExams) {
     std::erase_if(record.exams, [](const Record::Exam& exam) { return exam.student.Get(); });
   }
+  // After the exams that leave with the scene, so that the file keeps none of them either.
+  if (record.fileHasPaidExam) record.StrikePaidExamsFromFile();
   // None of them has been paid, so the next scene seats them again and the bars go on from the
   // same start.
   for (Record::Exam& exam : record.exams) exam.student = nullptr;
