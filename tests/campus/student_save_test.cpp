@@ -1,8 +1,10 @@
 #include <fstream>
 
+#include "campus/cities/city_panel2_controller.h"
 #include "campus/live_campus_fixture.h"
 #include "campus/students/student_save_file.h"
 #include "platform/prefs/key_value_store.h"
+#include "screens/settings/downloaded_game.h"
 #include "services/login/login.h"
 
 namespace campus {
@@ -59,10 +61,61 @@ TEST_F(StudentSaveTest, AnExamThatWasSavedAndThenPaidIsNotPaidAgain) {
   }
 }
 
-TEST_F(StudentSaveTest, AReloadTakesTheRunningExamsOutOfTheRecord) {
+// Paying one of the saved exams takes it out of the file at the next flush; the others stay owed.
+TEST_F(StudentSaveTest, TheSavedExamsLeftUnpaidSurviveAKillAfterAnotherIsPaid) {
+  StartEmpty();
+  BuildClassroom(1);
+  ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
+  ASSERT_TRUE(Reaches(Knock(1), Step::ClassTeacherCheck));
+  game.Away(1);
+  ASSERT_EQ(ReadStudentSaveFile().progressBarInfos.size(), 2u);
+  ASSERT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
+  ASSERT_EQ(RestoredExams(), 1) << "the other exam still runs";
+
+  platform::Prefs().Flush();
+  game.Kill();
+  StartEmpty();
+  // Counted when the second fee comes: afterwards its student walks on to the other classroom.
+  EXPECT_TRUE(game.Until([this] { return exams.size() >= 2; }, 120));
+  EXPECT_EQ(exams, (std::vector<int>{0, 1}));
+}
+
+TEST_F(StudentSaveTest, AnExamRunningAtAReloadGoesOnAndIsPaidOnce) {
+  const std::vector<std::pair<const char*, std::function<void()>>> reloads{
+      {"language change", [this] { ReloadScene(); }},
+      // The download deletes the file, which held the exam.
+      {"cloud download", [this] {
+         screens::AdoptDownloadedGame();
+         ReloadScene();
+       }}};
+  StartEmpty();
+  for (const auto& [name, reload] : reloads) {
+    SCOPED_TRACE(name);
+    exams.clear();
+    ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
+    game.Away(1);
+    ASSERT_TRUE(exams.empty());
+    reload();
+    EXPECT_EQ(RestoredExams(), 1);
+    ASSERT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
+
+    platform::Prefs().Flush();
+    game.Kill();
+    StartEmpty();
+    game.Wait(30);
+    EXPECT_EQ(exams.size(), 1u);
+  }
+}
+
+TEST_F(StudentSaveTest, ANewCityStartsWithoutTheOldCitysExams) {
   StartWithAnExam();
-  ReloadScene();
+  ASSERT_EQ(StudentSave::studentSaveData().progressBarInfos.size(), 1u);
+  Wallet::SetMoney(1e13);
+  ASSERT_TRUE(CityPanel2Controller::Instance()->UnlockNewCity());
+  game.Step();
+  EXPECT_EQ(RestoredExams(), 0);
   EXPECT_TRUE(StudentSave::studentSaveData().progressBarInfos.empty());
+  EXPECT_FALSE(std::filesystem::exists(StudentSave::StudentSaveFilePath()));
 }
 
 TEST_F(StudentSaveTest, EntriesThatNoLongerFitDoNotStopTheRestore) {

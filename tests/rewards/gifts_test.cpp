@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "campus/research/diamond_upgrade_data.h"
+#include "foundation/util/tools.h"
 #include "platform/backend/embedded_backend.h"
 #include "rewards/check_in/daily_check_manager.h"
+#include "rewards/multiplier/main_ad_data.h"
 #include "rewards/rewards_fixture.h"
 #include "rewards/wishes/gift_load_data.h"
 #include "services/remote_config/remote_config_manager.h"
@@ -159,6 +161,23 @@ TEST_F(WishTest, AFullPileWaitsAndShowsInTheCampus) {
           gone GiftLoadPanel/WatchADBtn
           tap GiftLoadPanel/ReceiveGiftBtn
           events 0 wish_ad_receive_click)x");
+}
+
+TEST_F(WishTest, PaysTheCoinsThatTheOverlayShowed) {
+  Fill(1);
+  game.Away(kWishSeconds + 1);
+  MainADData::Instance().OnFinishWatchAdTrigger();
+  const double shown = IncomePerMinute() * 60;
+  Play(fmt::format(R"(tap MainPanel/GiftLoadBtn
+                      tap GiftLoadPanel/ReceiveGiftBtn
+                      expect BuySuccessPanel/CoinDesc "{}")",
+                   foundation::Tools::ConvertToReadableString(shown)));
+  // The multiplier's run ends while the player looks at the amount.
+  game.Wait(MainADData::Instance().GetEffectLeftTimeSec() + 1);
+  ASSERT_LT(IncomePerMinute() * 60, shown * 0.9);
+  const double before = Wallet::Money();
+  TapThrough(1);
+  EXPECT_NEAR(Wallet::Money() - before, shown, IncomePerMinute());
 }
 
 TEST_F(WishTest, APaymentThatWasCutShortPaysTheRestOnceAtTheNextStart) {

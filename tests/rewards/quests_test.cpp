@@ -3,6 +3,7 @@
 #include "campus/areas/parking.h"
 #include "campus/areas/train.h"
 #include "campus/cities/city_chain.h"
+#include "campus/cities/city_panel2_controller.h"
 #include "foundation/config/config_value.h"
 #include "foundation/config/game_config.h"
 #include "foundation/guide/new_guide_helper.h"
@@ -23,6 +24,19 @@ using testing::StartsWith;
 class QuestTest : public RewardsFixture {
  protected:
   static QuestController& Quests() { return QuestController::Instance(); }
+
+  // A guide quest and a plain one after it; the tracker shows the first, unfinished.
+  void TrackGuideQuest(const char* context, const char* parameter, double value) {
+    AddQuest(context, parameter, value)
+        .update({{"is_guide", true}, {"desc_img", 99}, {"description2", "quest_guide_1"}});
+    AddQuest("GLOBAL", "reach_money", 1e30);
+    // Without the switch, and past the tutorial by its flags.
+    game.options.miscSettings["user_guide_close"] = false;
+    Play(R"(plant Step1_IsFinishStatus 1
+            plant Step2_IsFinishStatus 1
+            until SmallQuestPanel/Btn
+            gone SmallQuestPanel/Done)");
+  }
 };
 
 TEST_F(QuestTest, EachGoalIsMetByItsOwnStepAndPaysOnce) {
@@ -98,16 +112,8 @@ TEST_F(QuestTest, UnknownWordsAreLoggedAndReplaced) {
 }
 
 TEST_F(QuestTest, TheTrackerFollowsGuideQuestsAndLeavesWithThem) {
-  AddQuest("GLOBAL", "reach_money", 900)
-      .update({{"is_guide", true}, {"desc_img", 99}, {"description2", "quest_guide_1"}});
-  AddQuest("GLOBAL", "reach_money", 1e9);
-  // Without the switch, and past the tutorial by its flags.
-  game.options.miscSettings["user_guide_close"] = false;
-  Play(R"(plant Step1_IsFinishStatus 1
-          plant Step2_IsFinishStatus 1
-          until SmallQuestPanel/Btn
-          expect SmallQuestPanel/Content "Save up 900 coins"
-          gone SmallQuestPanel/Done
+  TrackGuideQuest("GLOBAL", "reach_money", 900);
+  Play(R"(expect SmallQuestPanel/Content "Save up 900 coins"
           money 950
           until SmallQuestPanel/Done
           expect SmallQuestPanel/Status 900/900
@@ -119,6 +125,28 @@ TEST_F(QuestTest, TheTrackerFollowsGuideQuestsAndLeavesWithThem) {
           wait 2
           gone QuestPanel
           gone SmallQuestPanel)");
+}
+
+TEST_F(QuestTest, TheTrackerKeepsTheTickOfAFinishedQuestAcrossAReload) {
+  // A counter goal, which a new city leaves as it was.
+  TrackGuideQuest("QUEST", "trucks_collected", 1);
+  NewGuideHelper::SendCommand(NewGuideHelper::Command::OnClickShop);
+  Play("until SmallQuestPanel/Done");
+
+  const std::vector<std::pair<const char*, std::function<void()>>> reloads{
+      {"city change",
+       [this] {
+         Wallet::SetMoney(1e13);
+         ASSERT_TRUE(campus::CityPanel2Controller::Instance()->UnlockNewCity());
+         game.Step();
+       }},
+      {"language change", [this] { ReloadScene(); }}};
+  for (const auto& [name, reload] : reloads) {
+    SCOPED_TRACE(name);
+    reload();
+    Play(
+        "until SmallQuestPanel/Btn\nexpect SmallQuestPanel/Status 1/1\nuntil SmallQuestPanel/Done");
+  }
 }
 
 TEST_F(QuestTest, EveryShippedQuestParsesAndHasItsTexts) {

@@ -132,7 +132,9 @@ float StudentManager::RandomShakeDelay() const {
 
 void StudentManager::Awake() {
   RegisterInstance();
-  Scenes::OnUnloading().Add(this, &StudentSave::DropExams);
+  // A new city opens with empty classrooms; after any other reload the same exams go on.
+  Scenes::OnUnloading().Add(this,
+                            [] { StudentSave::LetStudentsGo(!State<CityChange>().isChangeCity); });
 }
 
 void StudentManager::Start() {

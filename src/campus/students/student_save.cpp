@@ -19,18 +19,21 @@ using StudentSaveData = StudentSave::StudentSaveData;
 namespace {
 
 // An exam in the file is paid by the next load. So once one of them has been paid in this run, the
-// exams are taken out of the file before the fee is stored or the file is read again.
+// file is written again with only the exams still unpaid, before the fee is stored or the file is
+// read again.
 struct Record {
   struct Exam {
     StudentSaveData::ProgressBarInfo info;
-    // Empty for an entry that the last load passed over.
+    // Empty while nobody sits the exam: the last load passed it over, or its scene has gone.
     Handle<Student> student;
     bool isInFile = false;
   };
 
   Record() {
     platform::Prefs().AddBeforeFlush([] {
-      if (Record& record = State<Record>(); record.fileHasPaidExam) record.StrikeExamsFromFile();
+      if (Record& record = State<Record>(); record.fileHasPaidExam) {
+        record.StrikePaidExamsFromFile();
+      }
     });
   }
 
@@ -51,7 +54,9 @@ struct Record {
     return true;
   }
 
-  void StrikeExamsFromFile() { Write({studentActiveCount}); }
+  // The count stays the one of the last save. Every exam not paid yet goes back in with its start,
+  // since a kill after the fee's flush would otherwise lose it unpaid.
+  void StrikePaidExamsFromFile() { Write(StudentSave::studentSaveData()); }
 
   // False for an entry that is to leave the record.
   static bool Restore(Exam& exam) {
@@ -63,9 +68,24 @@ struct Record {
     return exam.student->SetProcessState(exam.info);
   }
 
+  // In the order the exams began. An entry that throws ends the restore, and it and the entries
+  // after it stay as they are.
+  void SeatWaitingExams() {
+    for (auto exam = exams.begin(); exam != exams.end();) {
+      if (exam->student.Get() || Restore(*exam)) {
+        ++exam;
+      } else {
+        exam = exams.erase(exam);
+      }
+    }
+  }
+
   int studentActiveCount = 0;
   std::vector<Exam> exams;
   bool fileHasPaidExam = false;
+  // Set once the file has been read or an exam has begun in this run: from then on the file only
+  // ever holds an older copy of this record.
+  bool isNewerThanFile = false;
 };
 
 }  // namespace
@@ -83,7 +103,9 @@ StudentSaveData StudentSave::studentSaveData() {
 }
 
 void StudentSave::StudentWait(Student& student) {
-  State<Record>().exams.push_back({student.progressBarInfo(), student});
+  Record& record = State<Record>();
+  record.exams.push_back({student.progressBarInfo(), student});
+  record.isNewerThanFile = true;
 }
 
 void StudentSave::StudentWaitComplete(Student& student) {
@@ -95,12 +117,16 @@ void StudentSave::StudentWaitComplete(Student& student) {
   record.exams.erase(exam);
 }
 
-void StudentSave::DropExams() {
+void StudentSave::LetStudentsGo(bool keepExams) {
   Record& record = State<Record>();
-  if (record.fileHasPaidExam || std::ranges::any_of(record.exams, &Record::Exam::isInFile)) {
-    record.StrikeExamsFromFile();
+  if (!keepExams) {
+    std::erase_if(record.exams, [](const Record::Exam& exam) { return exam.student.Get(); });
   }
-  std::erase_if(record.exams, [](const Record::Exam& exam) { return exam.student.Get(); });
+  // After the exams that leave with the scene, so that the file keeps none of them either.
+  if (record.fileHasPaidExam) record.StrikePaidExamsFromFile();
+  // None of them has been paid, so the next scene seats them again and the bars go on from the
+  // same start.
+  for (Record::Exam& exam : record.exams) exam.student = nullptr;
 }
 
 void StudentSave::Save() {
@@ -115,15 +141,20 @@ void StudentSave::Load() {
   Log::Info("Load:{0}", StudentSaveFilePath().string());
   Record& record = State<Record>();
   try {
-    const StudentSaveData data = ReadStudentSaveFile();
-    Log::Error("Load studentSaveData.studentActiveCount={0}", data.studentActiveCount);
-    record.studentActiveCount = data.studentActiveCount;
-    record.exams.clear();
-    record.fileHasPaidExam = false;
-    for (const auto& info : data.progressBarInfos) {
-      Record::Exam exam{.info = info, .isInFile = true};
-      if (Record::Restore(exam)) record.exams.push_back(exam);
+    // The file may be an older copy, or gone after a cloud download, while the exams that were
+    // running when the scene went are still owed.
+    if (!record.isNewerThanFile) {
+      const StudentSaveData data = ReadStudentSaveFile();
+      Log::Error("Load studentSaveData.studentActiveCount={0}", data.studentActiveCount);
+      record.studentActiveCount = data.studentActiveCount;
+      record.exams.clear();
+      record.fileHasPaidExam = false;
+      for (const auto& info : data.progressBarInfos) {
+        record.exams.push_back({.info = info, .isInFile = true});
+      }
+      record.isNewerThanFile = true;
     }
+    record.SeatWaitingExams();
   } catch (const std::exception& error) {
     Log::Error("Cannot Find Student ProcessBar SaveData,{0},{1}", error.what(),
                "StudentSave::Load");

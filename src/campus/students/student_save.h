@@ -33,12 +33,14 @@ class StudentSave {
   // An exam has begun, or has ended.
   static void StudentWait(Student& student);
   static void StudentWaitComplete(Student& student);
-  // The scene is going, and the running exams with it.
-  static void DropExams();
+  // The scene is going with its students. Their exams wait for the next load to seat them again,
+  // unless `keepExams` is false.
+  static void LetStudentsGo(bool keepExams);
 
   // Does nothing before the tutorial's opening is over.
   static void Save();
-  // Replaces the record and seats a student at each of its exams.
+  // Replaces the record and seats a student at each of its exams. Once this run has had students
+  // of its own, the record here is newer than the file, so the file is not read again.
   static void Load();
   // Deletes both files and leaves the record in memory.
   static void Clear();

@@ -38,6 +38,10 @@ void SmallQuestPanel::StopAnim() { QuestAnimator->Play(kUnfinishState); }
 
 void SmallQuestPanelController::OnGameSceneStart() {
   InitUI();
+  // The completion is raised once in a run, so a tracker of a reloaded scene may have missed it.
+  QuestController& quests = QuestController::Instance();
+  const Quest* quest = quests.currentQuest();
+  if (quest && quest->IsGuide() && quests.hasSendFinishEventMessage()) smallQuestPanel->PlayAnim();
   Open();
   foundation::GameCanvasManager::Instance()->AddToUpdatePerSec(
       {this, &SmallQuestPanelController::UpdateUIPerSec});

@@ -42,14 +42,15 @@ double EarnedMoney() {
   return ShopBase::GetTotalShopsPerMinProfit() * Pile().Earned(Kind::IncomeMinutes);
 }
 
-// Hands over the earned gifts of one kind, unless this payment has done so already.
-void Pay(Kind kind) {
+// Hands over the earned gifts of one kind, unless this payment has done so already. The coins are
+// the amount that the player was shown, which the income may have left behind since.
+void Pay(Kind kind, double money) {
   const int place = static_cast<int>(kind);
   if (GiftLoadData::HasReceiveNum() > place || Pile().Earned(kind) == 0) return;
   GiftLoadData::SetHasReceiveNum(place + 1);
   switch (kind) {
     case Kind::IncomeMinutes:
-      Wallet::AddMoney(EarnedMoney(), true);
+      Wallet::AddMoney(money, true);
       break;
     case Kind::Diamonds:
       Wallet::AddDiamond(Pile().Earned(kind), true);
@@ -67,7 +68,7 @@ void Pay(Kind kind) {
 void FinishInterruptedPayment() {
   if (!Pile().HasBeginReceive()) return;
   for (const Kind kind : {Kind::IncomeMinutes, Kind::Diamonds, Kind::SmallBook, Kind::BigBook}) {
-    Pay(kind);
+    Pay(kind, EarnedMoney());
   }
   Pile().ClearWatchADNum();
 }
@@ -188,12 +189,13 @@ void GiftLoadPanelController::OnClickReceiveGiftBtn() {
 
 void GiftLoadPanelController::AddGift1() {
   if (Pile().Earned(Kind::IncomeMinutes) == 0) return EndPayment();
-  const Callback<> onLanded(this, [this] {
-    Pay(Kind::IncomeMinutes);
+  const double money = EarnedMoney();
+  const Callback<> onLanded(this, [this, money] {
+    Pay(Kind::IncomeMinutes, money);
     AddGift2();
   });
   BuySuccessPanel::Instance()->PlayCoinAnim(
-      kCoinPicture, EarnedMoney(),
+      kCoinPicture, money,
       {this, [onLanded] { GameCanvasManager::Instance()->PlayCoinAddAnim(onLanded); }});
 }
 
@@ -201,7 +203,7 @@ void GiftLoadPanelController::AddGift2() {
   const int diamonds = Pile().Earned(Kind::Diamonds);
   if (diamonds == 0) return EndPayment();
   const Callback<> onLanded(this, [this] {
-    Pay(Kind::Diamonds);
+    Pay(Kind::Diamonds, 0);
     foundation::UIEffect::PlayById("Diamond");
     AddGift3();
   });
@@ -212,13 +214,13 @@ void GiftLoadPanelController::AddGift2() {
 
 void GiftLoadPanelController::AddGift3() {
   if (Pile().Earned(Kind::SmallBook) == 0) return EndPayment();
-  Pay(Kind::SmallBook);
+  Pay(Kind::SmallBook, 0);
   PresentBook(kSmallBookPicture, {this, &GiftLoadPanelController::AddGift6});
 }
 
 void GiftLoadPanelController::AddGift6() {
   if (Pile().Earned(Kind::BigBook) > 0) {
-    Pay(Kind::BigBook);
+    Pay(Kind::BigBook, 0);
     PresentBook(kBigBookPicture, {});
   }
   EndPayment();
