@@ -92,6 +92,7 @@ TEST_F(PurchaseTest, AnItemPricedInAdsCountsWholeVideosAndSellsOnceADay) {
 TEST_F(PurchaseTest, FreeBooksGoFirstAndTheTutorialsBookUsesNoneUp) {
   struct StoreStep : TutorialPort {
     bool StepStore_IsRunning() override { return true; }
+    void StepStore_OnBookGranted() override {}
   };
   game.Start();
   Wallet::SetDiamond(0);
