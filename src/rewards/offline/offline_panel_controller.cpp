@@ -128,7 +128,8 @@ void OfflinePanelController::RecordExitGameTimeStamp() {
 
 void OfflinePanelController::CountAbsence() {
   const std::int64_t left = GetLastExitTimeStamp();
-  SetPlayerHasExitMiniSec(playerHasExitMiniSec() + Tools::GetUnixTimeStamp() - left);
+  lastSpanMiniSec_ = Tools::GetUnixTimeStamp() - left;
+  SetPlayerHasExitMiniSec(playerHasExitMiniSec() + lastSpanMiniSec_);
   offlineIncome_ = CalOfflineIncome(playerHasExitMiniSec());
   // What has been counted must not be counted again.
   if (ReadSavedTime(kExitStampKey) != 0) Stamp();
@@ -144,7 +145,9 @@ void OfflinePanelController::OnGameSceneStart() {
   } else {
     Hide();
   }
-  const std::int64_t shops = (SecondsAway() - kSecondsBeforeShops) / kSecondsPerShop;
+  // Only the span just counted: a short absence stays in the total until the game is left, and
+  // shops filled from it again after a kill or a reload would pay a second time.
+  const std::int64_t shops = (lastSpanMiniSec_ / 1000 - kSecondsBeforeShops) / kSecondsPerShop;
   campus::ShopsController::Instance()->SetAvailable(
       static_cast<int>(std::clamp<std::int64_t>(shops, 0, kMostShops)));
 }
