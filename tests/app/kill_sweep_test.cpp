@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -16,9 +18,12 @@
 #include "app/headless_game.h"
 #include "campus/areas/shop_base.h"
 #include "campus/cities/city_chain.h"
+#include "campus/shops/shop_controller.h"
 #include "campus/wallet/wallet.h"
 #include "devtools/scratch_folder.h"
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "foundation/config/text_asset_helper.h"
 #include "foundation/widgets/coin_animation.h"
 #include "platform/prefs/key_value_store.h"
 #include "playtest/playthrough.h"
@@ -56,7 +61,14 @@ struct Flow {
   bool withTutorial = false;
   // It can be bought again, so that being offered after it was granted is right.
   bool repeatable = false;
+  // A roll that ends with the game, killed or not, and comes again later.
+  bool transient = false;
+  // Laid over the shipped game data, in both its variants.
+  std::string gameData = "{}";
 };
+
+// For the names of the tests.
+void PrintTo(const Flow& flow, std::ostream* out) { *out << flow.name; }
 
 int OwnedCopies() {
   int copies = 0;
@@ -73,6 +85,11 @@ int FreeBooks() {
 
 const store::StoreItem& SmallBook() {
   return StoreDataWrapper::GetStoreItemByID(store::kSmallBookId);
+}
+
+long ReadyShops() {
+  return std::ranges::count(engine::Scenes::Root().GetAllInChildren<campus::ShopController>(),
+                            campus::ShopController::Status::cash, &campus::ShopController::status);
 }
 
 bool Shown(const std::string& path) { return playtest::FindShown(path) != nullptr; }
@@ -100,6 +117,12 @@ Outcome Play(const Flow& flow, int killAfterFrames) {
   bool isFlowRunning = false;
   Outcome outcome;
   game.options.beforeStart = [&] {
+    auto& documents = foundation::TextAssetHelper::Instance();
+    for (foundation::TextAsset* variant : {&documents.game_data0, &documents.game_data1}) {
+      foundation::Json json = variant->Parse();
+      json["gameData"].merge_patch(foundation::Json::parse(flow.gameData));
+      variant->replacement = json.dump();
+    }
     engine::Log::OnLine().Add(engine::Process(), [&](engine::LogLevel, std::string_view line) {
       outcome.paid |= isFlowRunning && line.find("rewardVideoAd complete") != std::string::npos;
     });
@@ -197,7 +220,7 @@ TEST_P(KillSweep, GrantsOnceOrStillOffers) {
     const int times = TimesGranted(flow, reward, killed);
     EXPECT_NE(times, -1) << "granted in part:" << Describe(killed.before, killed.after);
     if (times == 0) {
-      EXPECT_TRUE(killed.offered) << "lost, and no longer offered";
+      EXPECT_TRUE(killed.offered || flow.transient) << "lost, and no longer offered";
       EXPECT_FALSE(killed.paid) << "lost, after the ad was watched";
     } else if (times == 1 && !flow.repeatable) {
       EXPECT_FALSE(killed.offered) << "granted, and offered again";
@@ -345,6 +368,37 @@ std::vector<Flow> Flows() {
                   wait 1)",
        .tally = [] { return Tally{double(OwnedCopies())}; },
        .offered = [] { return !SmallBook().IsAdBoughtToday(); }},
+      {.name = "StreetShop",
+       .setup = R"(money 0
+                   wait 3
+                   restart 60
+                   look Shop1
+                   wait 1)",
+       // A panel that closes flushes.
+       .flow = R"(tap ShopStreet/Coin
+                  wait 1
+                  tap MainPanel/StoreBtn
+                  wait 0.5
+                  tap StorePanel/CloseBtn
+                  wait 1)",
+       .tally = [] { return Tally{Money()}; },
+       .offered = [] { return ReadyShops() > 0; },
+       .slack = 0.1,
+       .transient = true,
+       .gameData = R"({"bonusCars": {"VANS": {"min_amount": [600, 600, 600],
+                                              "max_amount": [600, 600, 600]}}})"},
+      {.name = "Visitor",
+       .setup = "money 0\nwait 15\nlook VipController\ntap VipController\n",
+       .flow = "tap ADPopupWindow/PlayBtn\n" + watchAd + "wait 3\n",
+       .tally = [] { return Tally{Money()}; },
+       .offered = [] { return Shown("VipController/Dragon"); },
+       .slack = 0.1,
+       .transient = true,
+       .gameData = R"({"bonusCars": {"VIP_0": {"start_time": 4,
+                                               "min_wait_time": [5, 5, 5],
+                                               "max_wait_time": [5, 5, 5],
+                                               "min_amount": [600, 600, 600],
+                                               "max_amount": [600, 600, 600]}}})"},
       {.name = "CityChange",
        .setup = "money 1e13\nwait 3\ntap MainPanel/CityBtn\nwait 0.5\n",
        .flow = R"(tap CityPanel2/City2/UnlockBtn
