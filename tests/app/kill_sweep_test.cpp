@@ -234,25 +234,64 @@ double Diamonds() { return Wallet::Diamond(); }
 // The ad on the desktop is a clip of five seconds that pays when it runs out.
 constexpr char kWatchAd[] = "until AdScreen\ngone AdScreen 8\n";
 
+// A first start in a later city would fill the piggy banks for the earlier ones. The second
+// classroom fills them.
+constexpr char kSecondCityText[] = R"(start
+                                      plant HasUnlockCityNum 2
+                                      restart
+                                      diamonds 0
+                                      money 1e15
+                                      wait 4
+                                      look OutsideButton2
+                                      tap OutsideButton2
+                                      wait 3
+)";
+
+// The tutorial's store step, up to its free book.
+constexpr char kFirstBookOfferedText[] = R"(plant Step1_IsFinishStatus 1
+                                            plant Step2_IsFinishStatus 1
+                                            plant Step3_IsFinishStatus 1
+                                            plant NewUserAddMoney_IsGivenStatus 1
+                                            start
+                                            classrooms 3
+                                            until ButtonHolder/StoreBtn 5
+                                            tap ButtonHolder/StoreBtn
+                                            until ButtonHolder/OtherText
+)";
+
 std::vector<Flow> Flows() {
   const std::string watchAd = kWatchAd;
+  const std::string kSecondCity = kSecondCityText;
+  const std::string kFirstBookOffered = kFirstBookOfferedText;
+  const std::string kFirstBookShown = kFirstBookOffered + R"(tap ButtonHolder/BuyBtn
+                                                             tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
+)";
   return {
       {.name = "TutorialBook",
-       .setup = R"(plant Step1_IsFinishStatus 1
-                   plant Step2_IsFinishStatus 1
-                   plant Step3_IsFinishStatus 1
-                   plant NewUserAddMoney_IsGivenStatus 1
-                   start
-                   classrooms 3
-                   until ButtonHolder/StoreBtn 5
-                   tap ButtonHolder/StoreBtn
-                   until ButtonHolder/OtherText)",
+       .setup = kFirstBookOffered,
        .flow = R"(tap ButtonHolder/BuyBtn
                   tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
                   tap OpenCardController/closeBtn
                   wait 1)",
        .tally = [] { return Tally{double(OwnedCopies())}; },
        .offered = [] { return !screens::UserGuideController::Instance()->StepStore_IsFinish(); },
+       .withTutorial = true},
+      {.name = "TutorialFirstReward",
+       .setup = R"(plant Step1_IsFinishStatus 1
+                   plant NewUserAddMoney_IsGivenStatus 1
+                   money 1e6
+                   diamonds 0
+                   wait 4
+                   look Classroom1
+                   tap Classroom1
+                   tap LessonPanel/Item1UpgradeButton 10
+                   tap LessonPanel/CloseBtn
+                   until ButtonHolder/QuestBtn 5
+                   tap ButtonHolder/QuestBtn
+                   until ButtonHolder/GetAwardBtn)",
+       .flow = "tap ButtonHolder/GetAwardBtn\nwait 3\n",
+       .tally = [] { return Tally{Diamonds()}; },
+       .offered = [] { return rewards::QuestController::Instance().hasFinishQuestNum() == 0; },
        .withTutorial = true},
       {.name = "QuestReward",
        .setup = R"(money 1e6
@@ -399,6 +438,86 @@ std::vector<Flow> Flows() {
                                                "max_wait_time": [5, 5, 5],
                                                "min_amount": [600, 600, 600],
                                                "max_amount": [600, 600, 600]}}})"},
+      {.name = "FreeBook",
+       .setup = "plant freeNum_big_card_collection 1\nwait 3\ntap MainPanel/StoreBtn\nwait 0.5\n",
+       .flow = R"(tap big_card_collection/BuyBtn
+                  tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
+                  tap OpenCardController/closeBtn
+                  wait 1)",
+       .tally = [] { return Tally{double(OwnedCopies())}; },
+       .offered = [] { return FreeBooks() > 0; }},
+      {.name = "CheckInBook",
+       .setup = R"(plant check_in_count 6
+                   wait 3
+                   tap MainPanel/DailyMainBtn
+                   wait 0.5)",
+       .flow = R"(tap DailyCheckManager/ReceiveBtn
+                  tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
+                  tap OpenCardController/closeBtn
+                  wait 1)",
+       .tally = [] { return Tally{double(OwnedCopies() + FreeBooks())}; },
+       .offered = [] { return !rewards::DailyCheckManager::isTodayChecked(); }},
+      {.name = "PiggyBank",
+       .setup = kSecondCity + R"(tap MainPanel/Pig1Btn
+                                 wait 0.5)",
+       .flow = R"(tap PurplePiggyBankPanel/BuyBtn
+                  wait 0.5
+                  tap PurchaseDialog/Buy
+                  until OpenCardController/SkipBtn
+                  tap OpenCardController/SkipBtn
+                  until OpenCardController/closeBtn 15
+                  tap OpenCardController/closeBtn
+                  wait 1)",
+       .tally =
+           [] {
+             return Tally{Diamonds(), double(OwnedCopies())};
+           },
+       .offered = [] { return !StoreDataWrapper::IsPiggyBankEmpty(store::PiggyBankType::purple); }},
+      {.name = "LegendaryPackage",
+       .setup = kSecondCity + R"(tap MainPanel/Package1Btn
+                                 wait 0.5)",
+       .flow = R"(tap LegendaryPackagePanel/BuyBtn
+                  wait 0.5
+                  tap PurchaseDialog/Buy
+                  until OpenCardController/SkipBtn
+                  tap OpenCardController/SkipBtn
+                  until OpenCardController/closeBtn 15
+                  tap OpenCardController/closeBtn
+                  wait 1)",
+       .tally =
+           [] {
+             return Tally{Diamonds(), double(OwnedCopies())};
+           },
+       .offered =
+           [] {
+             return !StoreDataWrapper::GetPackageStoreItem(store::PackageType::legendary)
+                         .IsHiding();
+           }},
+      {.name = "NewbiePackage",
+       // It is offered once the tutorial has given the first book.
+       .setup = kFirstBookShown + R"(diamonds 0
+                                     tap OpenCardController/closeBtn
+                                     tap StorePanel/CloseBtn
+                                     until MainPanel/Package2Btn
+                                     tap MainPanel/Package2Btn
+                                     wait 0.5)",
+       .flow = R"(tap NewbiePackagePanel/BuyBtn
+                  wait 0.5
+                  tap PurchaseDialog/Buy
+                  until OpenCardController/SkipBtn
+                  tap OpenCardController/SkipBtn
+                  until OpenCardController/closeBtn 15
+                  tap OpenCardController/closeBtn
+                  wait 1)",
+       .tally =
+           [] {
+             return Tally{Diamonds(), double(OwnedCopies())};
+           },
+       .offered =
+           [] {
+             return !StoreDataWrapper::GetPackageStoreItem(store::PackageType::newbie).IsHiding();
+           },
+       .withTutorial = true},
       {.name = "CityChange",
        .setup = "money 1e13\nwait 3\ntap MainPanel/CityBtn\nwait 0.5\n",
        .flow = R"(tap CityPanel2/City2/UnlockBtn
