@@ -129,10 +129,12 @@ Outcome Play(const Flow& flow, int killAfterFrames) {
   };
   playtest::Playthrough play(game);
   play.Run(flow.setup, flow.name + " setup");
-  // What the setup did is not what is being tested.
-  platform::Prefs().Flush();
+  // What the setup did is not what is being tested. A flow may start the game itself, from nothing.
+  if (game.IsRunning()) {
+    platform::Prefs().Flush();
+    outcome.before = flow.tally();
+  }
 
-  outcome.before = flow.tally();
   isFlowRunning = true;
   if (killAfterFrames != 0) {
     game.afterFrame = [&] {
@@ -157,6 +159,7 @@ Outcome Play(const Flow& flow, int killAfterFrames) {
   game.Start();
   game.Wait(kSettleSeconds);
   outcome.after = flow.tally();
+  if (outcome.before.empty()) outcome.before.assign(outcome.after.size(), 0);
   outcome.offered = flow.offered();
   const std::vector<std::string> errors = game.Errors();
   if (!errors.empty()) throw std::runtime_error("an error escaped in the game: " + errors.front());
@@ -275,6 +278,14 @@ std::vector<Flow> Flows() {
                   wait 1)",
        .tally = [] { return Tally{double(OwnedCopies())}; },
        .offered = [] { return !screens::UserGuideController::Instance()->StepStore_IsFinish(); },
+       .withTutorial = true},
+      {.name = "NewPlayersMoney",
+       .setup = "plant Step1_IsFinishStatus 1\n",
+       .flow = "start\nwait 3\n",
+       .tally = [] { return Tally{Money()}; },
+       .offered =
+           [] { return !screens::UserGuideController::Instance()->NewUserAddMoney_IsGiven(); },
+       .slack = 0.2,
        .withTutorial = true},
       {.name = "TutorialFirstReward",
        .setup = R"(plant Step1_IsFinishStatus 1
