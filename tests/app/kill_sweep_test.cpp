@@ -236,6 +236,18 @@ double Diamonds() { return Wallet::Diamond(); }
 
 // The ad on the desktop is a clip of five seconds that pays when it runs out.
 constexpr char kWatchAd[] = "until AdScreen\ngone AdScreen 8\n";
+// A card show, card by card, or skipped after a purchase with real money.
+constexpr char kWatchShowText[] =
+    R"(tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
+                                     tap OpenCardController/closeBtn
+                                     wait 1)";
+constexpr char kPayAndSkipShowText[] = R"(wait 0.5
+                                          tap PurchaseDialog/Buy
+                                          until OpenCardController/SkipBtn
+                                          tap OpenCardController/SkipBtn
+                                          until OpenCardController/closeBtn 15
+                                          tap OpenCardController/closeBtn
+                                          wait 1)";
 
 // A first start in a later city would fill the piggy banks for the earlier ones. The second
 // classroom fills them.
@@ -264,18 +276,17 @@ constexpr char kFirstBookOfferedText[] = R"(plant Step1_IsFinishStatus 1
 
 std::vector<Flow> Flows() {
   const std::string watchAd = kWatchAd;
-  const std::string kSecondCity = kSecondCityText;
-  const std::string kFirstBookOffered = kFirstBookOfferedText;
-  const std::string kFirstBookShown = kFirstBookOffered + R"(tap ButtonHolder/BuyBtn
+  const std::string watchShow = kWatchShowText;
+  const std::string payAndSkipShow = kPayAndSkipShowText;
+  const std::string secondCity = kSecondCityText;
+  const std::string firstBookOffered = kFirstBookOfferedText;
+  const std::string firstBookShown = firstBookOffered + R"(tap ButtonHolder/BuyBtn
                                                              tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
 )";
   return {
       {.name = "TutorialBook",
-       .setup = kFirstBookOffered,
-       .flow = R"(tap ButtonHolder/BuyBtn
-                  tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
-                  tap OpenCardController/closeBtn
-                  wait 1)",
+       .setup = firstBookOffered,
+       .flow = "tap ButtonHolder/BuyBtn\n" + watchShow,
        .tally = [] { return Tally{double(OwnedCopies())}; },
        .offered = [] { return !screens::UserGuideController::Instance()->StepStore_IsFinish(); },
        .withTutorial = true},
@@ -381,10 +392,7 @@ std::vector<Flow> Flows() {
        .repeatable = true},
       {.name = "BookForDiamonds",
        .setup = "diamonds 1e4\nwait 3\ntap MainPanel/StoreBtn\nwait 0.5\n",
-       .flow = R"(tap big_card_collection/BuyBtn
-                  tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
-                  tap OpenCardController/closeBtn
-                  wait 1)",
+       .flow = "tap big_card_collection/BuyBtn\n" + watchShow,
        .tally =
            [] {
              return Tally{double(OwnedCopies()), -Diamonds()};
@@ -412,10 +420,7 @@ std::vector<Flow> Flows() {
       {.name = "BookForAds",
        .setup = "wait 3\ntap MainPanel/StoreBtn\nwait 0.5\ntap small_card_collection/BuyBtn\n" +
                 watchAd + "wait 1\n",
-       .flow = "tap small_card_collection/BuyBtn\n" + watchAd +
-               R"(tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
-                  tap OpenCardController/closeBtn
-                  wait 1)",
+       .flow = "tap small_card_collection/BuyBtn\n" + watchAd + watchShow,
        .tally = [] { return Tally{double(OwnedCopies())}; },
        .offered = [] { return !SmallBook().IsAdBoughtToday(); }},
       {.name = "StreetShop",
@@ -451,10 +456,7 @@ std::vector<Flow> Flows() {
                                                "max_amount": [600, 600, 600]}}})"},
       {.name = "FreeBook",
        .setup = "plant freeNum_big_card_collection 1\nwait 3\ntap MainPanel/StoreBtn\nwait 0.5\n",
-       .flow = R"(tap big_card_collection/BuyBtn
-                  tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
-                  tap OpenCardController/closeBtn
-                  wait 1)",
+       .flow = "tap big_card_collection/BuyBtn\n" + watchShow,
        .tally = [] { return Tally{double(OwnedCopies())}; },
        .offered = [] { return FreeBooks() > 0; }},
       {.name = "CheckInBook",
@@ -462,39 +464,22 @@ std::vector<Flow> Flows() {
                    wait 3
                    tap MainPanel/DailyMainBtn
                    wait 0.5)",
-       .flow = R"(tap DailyCheckManager/ReceiveBtn
-                  tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
-                  tap OpenCardController/closeBtn
-                  wait 1)",
+       .flow = "tap DailyCheckManager/ReceiveBtn\n" + watchShow,
        .tally = [] { return Tally{double(OwnedCopies() + FreeBooks())}; },
        .offered = [] { return !rewards::DailyCheckManager::isTodayChecked(); }},
       {.name = "PiggyBank",
-       .setup = kSecondCity + R"(tap MainPanel/Pig1Btn
+       .setup = secondCity + R"(tap MainPanel/Pig1Btn
                                  wait 0.5)",
-       .flow = R"(tap PurplePiggyBankPanel/BuyBtn
-                  wait 0.5
-                  tap PurchaseDialog/Buy
-                  until OpenCardController/SkipBtn
-                  tap OpenCardController/SkipBtn
-                  until OpenCardController/closeBtn 15
-                  tap OpenCardController/closeBtn
-                  wait 1)",
+       .flow = "tap PurplePiggyBankPanel/BuyBtn\n" + payAndSkipShow,
        .tally =
            [] {
              return Tally{Diamonds(), double(OwnedCopies())};
            },
        .offered = [] { return !StoreDataWrapper::IsPiggyBankEmpty(store::PiggyBankType::purple); }},
       {.name = "LegendaryPackage",
-       .setup = kSecondCity + R"(tap MainPanel/Package1Btn
+       .setup = secondCity + R"(tap MainPanel/Package1Btn
                                  wait 0.5)",
-       .flow = R"(tap LegendaryPackagePanel/BuyBtn
-                  wait 0.5
-                  tap PurchaseDialog/Buy
-                  until OpenCardController/SkipBtn
-                  tap OpenCardController/SkipBtn
-                  until OpenCardController/closeBtn 15
-                  tap OpenCardController/closeBtn
-                  wait 1)",
+       .flow = "tap LegendaryPackagePanel/BuyBtn\n" + payAndSkipShow,
        .tally =
            [] {
              return Tally{Diamonds(), double(OwnedCopies())};
@@ -506,20 +491,13 @@ std::vector<Flow> Flows() {
            }},
       {.name = "NewbiePackage",
        // It is offered once the tutorial has given the first book.
-       .setup = kFirstBookShown + R"(diamonds 0
+       .setup = firstBookShown + R"(diamonds 0
                                      tap OpenCardController/closeBtn
                                      tap StorePanel/CloseBtn
                                      until MainPanel/Package2Btn
                                      tap MainPanel/Package2Btn
                                      wait 0.5)",
-       .flow = R"(tap NewbiePackagePanel/BuyBtn
-                  wait 0.5
-                  tap PurchaseDialog/Buy
-                  until OpenCardController/SkipBtn
-                  tap OpenCardController/SkipBtn
-                  until OpenCardController/closeBtn 15
-                  tap OpenCardController/closeBtn
-                  wait 1)",
+       .flow = "tap NewbiePackagePanel/BuyBtn\n" + payAndSkipShow,
        .tally =
            [] {
              return Tally{Diamonds(), double(OwnedCopies())};
