@@ -513,7 +513,7 @@ std::vector<Flow> Flows() {
                   until LoadingScenePanel/descText 5
                   gone LoadingScenePanel 7
                   wait 1)",
-       .tally = [] { return Tally{double(campus::CityChain::HasUnlockCityNum())}; },
+       .tally = [] { return Tally{double(campus::CityChain::HasUnlockCityNum()), -Money()}; },
        .offered = [] { return campus::CityChain::HasUnlockCityNum() == 1; }},
   };
 }
