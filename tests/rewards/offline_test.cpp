@@ -90,8 +90,8 @@ TEST_F(OfflineTest, TheTimeAwayFillsTheStreetShopsOnce) {
     EXPECT_EQ(readyShops(), shops) << seconds;
   }
 
-  // A short absence is kept until the game is left, and a shop collected and saved must not be
-  // filled from it again by a kill or a reload.
+  // A kill stamps no exit. A shop collected and saved must not be filled again from the same short
+  // absence, by the next start or by a reload.
   Play("restart 60\nlook Shop1\ntap ShopStreet/Coin");
   Prefs().Flush();
   Play("kill");

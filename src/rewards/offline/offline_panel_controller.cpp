@@ -128,8 +128,7 @@ void OfflinePanelController::RecordExitGameTimeStamp() {
 
 void OfflinePanelController::CountAbsence() {
   const std::int64_t left = GetLastExitTimeStamp();
-  lastSpanMiniSec_ = Tools::GetUnixTimeStamp() - left;
-  SetPlayerHasExitMiniSec(playerHasExitMiniSec() + lastSpanMiniSec_);
+  SetPlayerHasExitMiniSec(playerHasExitMiniSec() + Tools::GetUnixTimeStamp() - left);
   offlineIncome_ = CalOfflineIncome(playerHasExitMiniSec());
   // What has been counted must not be counted again.
   if (ReadSavedTime(kExitStampKey) != 0) Stamp();
@@ -145,11 +144,13 @@ void OfflinePanelController::OnGameSceneStart() {
   } else {
     Hide();
   }
-  // Only the span just counted: a short absence stays in the total until the game is left, and
-  // shops filled from it again after a kill or a reload would pay a second time.
-  const std::int64_t shops = (lastSpanMiniSec_ / 1000 - kSecondsBeforeShops) / kSecondsPerShop;
+  const std::int64_t shops = (SecondsAway() - kSecondsBeforeShops) / kSecondsPerShop;
   campus::ShopsController::Instance()->SetAvailable(
       static_cast<int>(std::clamp<std::int64_t>(shops, 0, kMostShops)));
+  // A total that is not offered has done all it can, as at an exit. Kept after a kill, which
+  // stamps no exit, it would fill the same shops again at the next start, after their money has
+  // been saved.
+  if (!IsLeaveTimeLongEnough()) SetPlayerHasExitMiniSec(0);
 }
 
 void OfflinePanelController::OnApplicationFocus(bool focused) {

@@ -85,8 +85,6 @@ class OfflinePanelController : public foundation::PanelControllerBase,
   double offlineIncome_ = 0;
   std::optional<std::int64_t> playerHasExitMiniSec_;
   std::int64_t lastStamp_ = 0;
-  // Of the last absence that was counted alone.
-  std::int64_t lastSpanMiniSec_ = 0;
 };
 
 }  // namespace rewards
