@@ -334,6 +334,17 @@ std::vector<Flow> Flows() {
        .flow = "tap DailyCheckManager/ReceiveBtn\nwait 3\n",
        .tally = [] { return Tally{Diamonds()}; },
        .offered = [] { return !rewards::DailyCheckManager::isTodayChecked(); }},
+      {.name = "CheckInCards",
+       .setup = "plant check_in_count 1\nwait 3\ntap MainPanel/DailyMainBtn\nwait 0.5\n",
+       .flow = "tap DailyCheckManager/ReceiveBtn\nwait 3\n",
+       .tally = [] { return Tally{double(OwnedCopies())}; },
+       .offered = [] { return !rewards::DailyCheckManager::isTodayChecked(); }},
+      {.name = "CheckInCoins",
+       .setup = "plant check_in_count 2\nmoney 0\nwait 3\ntap MainPanel/DailyMainBtn\nwait 0.5\n",
+       .flow = "tap DailyCheckManager/ReceiveBtn\nwait 3\n",
+       .tally = [] { return Tally{Money()}; },
+       .offered = [] { return !rewards::DailyCheckManager::isTodayChecked(); },
+       .slack = 0.05},
       {.name = "CheckInWithAd",
        .setup = "money 0\ndiamonds 0\nwait 3\ntap MainPanel/DailyMainBtn\nwait 0.5\n",
        .flow = "tap DailyCheckManager/doubleAdBtn\n" + watchAd + "wait 3\n",
@@ -513,7 +524,10 @@ std::vector<Flow> Flows() {
                   until LoadingScenePanel/descText 5
                   gone LoadingScenePanel 7
                   wait 1)",
-       .tally = [] { return Tally{double(campus::CityChain::HasUnlockCityNum()), -Money()}; },
+       .tally =
+           [] {
+             return Tally{double(campus::CityChain::HasUnlockCityNum()), -Money()};
+           },
        .offered = [] { return campus::CityChain::HasUnlockCityNum() == 1; }},
   };
 }
