@@ -111,11 +111,12 @@ struct Outcome {
 
 Outcome Play(const Flow& flow, int killAfterFrames) {
   devtools::ScratchFolder scratch;
+  // Before the game, whose log they hear until it has ended.
+  bool isFlowRunning = false;
+  Outcome outcome;
   app::HeadlessOptions options{.folder = scratch.Path() / "pellmoor"};
   if (!flow.withTutorial) options.miscSettings["user_guide_close"] = true;
   app::HeadlessGame game(options);
-  bool isFlowRunning = false;
-  Outcome outcome;
   game.options.beforeStart = [&] {
     auto& documents = foundation::TextAssetHelper::Instance();
     for (foundation::TextAsset* variant : {&documents.game_data0, &documents.game_data1}) {
