@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include "app/headless_game.h"
-#include "campus/areas/shop_base.h"
 #include "campus/cities/city_chain.h"
 #include "campus/shops/shop_controller.h"
 #include "campus/wallet/wallet.h"
