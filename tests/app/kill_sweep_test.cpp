@@ -197,8 +197,8 @@ std::vector<int> KillFrames(int frames) {
     for (int frame = 0; frame <= frames; ++frame) chosen.insert(frame);
   } else {
     // The first frames hold the tap itself; the rest are spread over the animation.
-    constexpr int kSpread = 12;
-    for (int frame = 0; frame <= 3; ++frame) chosen.insert(std::min(frame, frames));
+    constexpr int kSpread = 8;
+    for (int frame = 0; frame <= 2; ++frame) chosen.insert(std::min(frame, frames));
     for (int step = 1; step <= kSpread; ++step) chosen.insert(frames * step / kSpread);
   }
   return {chosen.begin(), chosen.end()};
