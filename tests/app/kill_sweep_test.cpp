@@ -234,6 +234,8 @@ TEST_P(KillSweep, GrantsOnceOrStillOffers) {
 
 double Money() { return Wallet::Money(); }
 double Diamonds() { return Wallet::Diamond(); }
+// What a purchase with real money grants.
+Tally DiamondsAndCards() { return {Diamonds(), double(OwnedCopies())}; }
 
 // The ad on the desktop is a clip of five seconds that pays when it runs out.
 constexpr char kWatchAd[] = "until AdScreen\ngone AdScreen 8\n";
@@ -483,19 +485,13 @@ std::vector<Flow> Flows() {
        .setup = secondCity + R"(tap MainPanel/Pig1Btn
                                  wait 0.5)",
        .flow = "tap PurplePiggyBankPanel/BuyBtn\n" + payAndSkipShow,
-       .tally =
-           [] {
-             return Tally{Diamonds(), double(OwnedCopies())};
-           },
+       .tally = DiamondsAndCards,
        .offered = [] { return !StoreDataWrapper::IsPiggyBankEmpty(store::PiggyBankType::purple); }},
       {.name = "LegendaryPackage",
        .setup = secondCity + R"(tap MainPanel/Package1Btn
                                  wait 0.5)",
        .flow = "tap LegendaryPackagePanel/BuyBtn\n" + payAndSkipShow,
-       .tally =
-           [] {
-             return Tally{Diamonds(), double(OwnedCopies())};
-           },
+       .tally = DiamondsAndCards,
        .offered =
            [] {
              return !StoreDataWrapper::GetPackageStoreItem(store::PackageType::legendary)
@@ -510,10 +506,7 @@ std::vector<Flow> Flows() {
                                      tap MainPanel/Package2Btn
                                      wait 0.5)",
        .flow = "tap NewbiePackagePanel/BuyBtn\n" + payAndSkipShow,
-       .tally =
-           [] {
-             return Tally{Diamonds(), double(OwnedCopies())};
-           },
+       .tally = DiamondsAndCards,
        .offered =
            [] {
              return !StoreDataWrapper::GetPackageStoreItem(store::PackageType::newbie).IsHiding();
