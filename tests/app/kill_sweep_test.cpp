@@ -282,6 +282,15 @@ std::vector<Flow> Flows() {
   const std::string watchShow = kWatchShowText;
   const std::string payAndSkipShow = kPayAndSkipShowText;
   const std::string secondCity = kSecondCityText;
+  // Ten lessons meet the first quest.
+  const std::string firstQuestMet = R"(money 1e6
+                                       diamonds 0
+                                       wait 4
+                                       look Classroom1
+                                       tap Classroom1
+                                       tap LessonPanel/Item1UpgradeButton 10
+                                       tap LessonPanel/CloseBtn
+)";
   const std::string firstBookOffered = kFirstBookOfferedText;
   const std::string firstBookShown = firstBookOffered + R"(tap ButtonHolder/BuyBtn
                                                              tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
@@ -302,16 +311,8 @@ std::vector<Flow> Flows() {
        .slack = 0.2,
        .withTutorial = true},
       {.name = "TutorialFirstReward",
-       .setup = R"(plant Step1_IsFinishStatus 1
-                   plant NewUserAddMoney_IsGivenStatus 1
-                   money 1e6
-                   diamonds 0
-                   wait 4
-                   look Classroom1
-                   tap Classroom1
-                   tap LessonPanel/Item1UpgradeButton 10
-                   tap LessonPanel/CloseBtn
-                   until ButtonHolder/QuestBtn 5
+       .setup = "plant Step1_IsFinishStatus 1\nplant NewUserAddMoney_IsGivenStatus 1\n" +
+                firstQuestMet + R"(until ButtonHolder/QuestBtn 5
                    tap ButtonHolder/QuestBtn
                    until ButtonHolder/GetAwardBtn)",
        .flow = "tap ButtonHolder/GetAwardBtn\nwait 3\n",
@@ -319,14 +320,7 @@ std::vector<Flow> Flows() {
        .offered = [] { return rewards::QuestController::Instance().hasFinishQuestNum() == 0; },
        .withTutorial = true},
       {.name = "QuestReward",
-       .setup = R"(money 1e6
-                   diamonds 0
-                   wait 4
-                   look Classroom1
-                   tap Classroom1
-                   tap LessonPanel/Item1UpgradeButton 10
-                   tap LessonPanel/CloseBtn
-                   wait 0.5
+       .setup = firstQuestMet + R"(wait 0.5
                    tap MainPanel/QuestBtn
                    wait 0.5)",
        .flow = "tap QuestPanel/GetAwardBtn\nwait 3\n",
