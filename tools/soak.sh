@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The long forms of the tests that try to break the game: a million random actions under the
-# sanitizers, from a new, a middle and a late game, and 200 kills of the real process.
+# sanitizers, from a new, a middle and a late game, 200 kills of the real process, and a kill at
+# every frame of every flow that grants something.
 # MONKEY_RUNS and KILLS_PER_RUN in the environment shorten it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,14 +21,21 @@ kills() {
   KILL_SEED=$1 KILL_ROUNDS=$2 xvfb-run -n $((200 + $1)) -s '-screen 0 1920x1080x24' \
     /usr/bin/python3 -B tests/window/kill_test.py build
 }
-export -f monkey kills
+# CTest kills each flow at a sample of its frames; this at all of them, shared among the cores.
+kill_sweep() {
+  KILL_EVERY_FRAME=1 GTEST_TOTAL_SHARDS=$2 GTEST_SHARD_INDEX=$1 \
+    build/tests/app_tests --gtest_filter='Flows/KillSweep.*' --gtest_brief=1
+}
+export -f monkey kills kill_sweep
 
 install_packages test
 cmake --preset release --log-level=WARNING
 cmake --preset sanitize --log-level=WARNING
-cmake --build build --target pellmoor playtest
+cmake --build build --target pellmoor playtest app_tests
 cmake --build build-sanitize --target playtest
 
 seq "$monkey_runs" | xargs -P "$(nproc)" -I SEED bash -c "monkey SEED $actions_per_run"
 echo "$((monkey_runs * actions_per_run)) random actions broke nothing."
 seq "$kill_runs" | xargs -P "$kill_runs" -I SEED bash -c "kills SEED $kills_per_run"
+seq 0 $(($(nproc) - 1)) | xargs -P "$(nproc)" -I SHARD bash -c "kill_sweep SHARD $(nproc)"
+echo "A kill at every frame of every flow granted each reward once or left it offered."

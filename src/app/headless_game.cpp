@@ -62,6 +62,7 @@ void HeadlessGame::Step() {
   clock_->Advance(options.frameSeconds);
   app().Frame();
   if (app_->IsQuitRequested()) Quit();
+  if (afterFrame) afterFrame();
 }
 
 void HeadlessGame::Wait(double seconds) {

@@ -71,6 +71,9 @@ class HeadlessGame {
 
   // Changes count from the next start.
   HeadlessOptions options;
+  // Runs after every frame, between two of them. A test that throws from it stops the game at
+  // exactly that frame, to kill it there.
+  std::function<void()> afterFrame;
 
  private:
   void End();

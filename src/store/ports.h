@@ -34,6 +34,8 @@ class TutorialPort {
  public:
   virtual ~TutorialPort() = default;
   virtual bool StepStore_IsRunning() = 0;
+  // The free book is about to be granted; what the step saves goes into the same flush.
+  virtual void StepStore_OnBookGranted() = 0;
 };
 
 inline void RequirePorts() { engine::Require<AdPort, MainScreenPort, TutorialPort>(); }

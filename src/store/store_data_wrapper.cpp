@@ -232,7 +232,12 @@ double StoreDataWrapper::GetCoinStoreItemValue(const StoreItem& storeItem) {
 
 void StoreDataWrapper::BuyStoreItemByID(const std::string& ID) {
   StoreItem& item = GetStoreItemByID(ID);
-  if (IsStoreItemUserGuideFree(ID)) return OnBuySuccess(item);
+  if (IsStoreItemUserGuideFree(ID)) {
+    // The cards are flushed as their show opens. Were the step only marked when it closes, a kill
+    // in between would offer the free book again.
+    Use<TutorialPort>().StepStore_OnBookGranted();
+    return OnBuySuccess(item);
+  }
   if (GetStoreItemFreeNum(ID) <= 0) return BuyStoreItem(item);
   DecreaseStoreItemFreeNum(ID);
   OnBuySuccess(item);

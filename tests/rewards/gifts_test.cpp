@@ -82,6 +82,18 @@ TEST_F(CheckInTest, CardsRiseByLevelsAndAreNeverTakenAway) {
   EXPECT_EQ(card.GetOwnedCardNum(), owned);
 }
 
+// The panel stays open after the ad, and a kill must not take the doubled day from the player.
+TEST_F(CheckInTest, ADayDoubledByAnAdIsSavedOnceItsDiamondsHaveLanded) {
+  Offer({DailyCheckType::Diamond, 30, "", 60});
+  Play(R"(tap DailyCheckManager/doubleAdBtn
+          until AdScreen
+          gone AdScreen 8
+          wait 2
+          kill
+          saved check_in_count 1)");
+  EXPECT_EQ(Wallet::Diamond(), 60);
+}
+
 TEST_F(CheckInTest, BooksOpenOneAfterTheOtherAndAKillDoesNotGiveTheDayBack) {
   Offer({DailyCheckType::MagicBook, 2, store::kBigBookId, 0});
   Play("tap DailyCheckManager/ReceiveBtn");

@@ -105,7 +105,7 @@ TEST_F(OfflineTest, AClockSetBackEarnsNothingAndOwesNothing) {
   Play("away 600\nexpect OfflineView/HasLeftTime 10m");
 }
 
-TEST_F(OfflineTest, TheTimeAwayFillsTheStreetShops) {
+TEST_F(OfflineTest, TheTimeAwayFillsTheStreetShopsOnce) {
   const auto readyShops = [] {
     return std::ranges::count(engine::Scenes::Root().GetAllInChildren<campus::ShopController>(),
                               campus::ShopController::Status::cash,
@@ -115,6 +115,15 @@ TEST_F(OfflineTest, TheTimeAwayFillsTheStreetShops) {
     Play(fmt::format("wait 1\nrestart {}", seconds));
     EXPECT_EQ(readyShops(), shops) << seconds;
   }
+
+  // A kill stamps no exit. A shop collected and saved must not be filled again from the same short
+  // absence, by the next start or by a reload.
+  Play("restart 60\nlook Shop1\ntap ShopStreet/Coin");
+  Prefs().Flush();
+  Play("kill");
+  EXPECT_EQ(readyShops(), 0);
+  ReloadScene();
+  EXPECT_EQ(readyShops(), 0);
 }
 
 TEST_F(OfflineTest, TheAdButtonShowsThatItWaitsForAVideo) {

@@ -11,6 +11,7 @@
 #include "screens/tutorial/guide_dialogue.h"
 #include "screens/tutorial/guide_pointer.h"
 #include "screens/tutorial/user_guide_controller.h"
+#include "store/cards/card_controller.h"
 #include "support/game_test.h"
 
 namespace screens {
@@ -190,6 +191,34 @@ TEST_F(TutorialTest, TheFirstBookCannotBeLostByClosingOrScrollingTheStore) {
           tap OpenCardController/closeBtn
           saved StepStore_IsFinishStatus 1
           events 1 iap_guide_4)");
+  EXPECT_FALSE(Guide().StepStore_IsRunning);
+}
+
+// The cards are flushed as the show opens; a kill in it must not bring the free book back.
+TEST_F(TutorialTest, AKillDuringTheFirstBooksShowGoesOnFromTheGrant) {
+  StartWithDone({"Step1", "Step2", "Step3"});
+  BuildClassrooms(3);
+  Play(R"(until ButtonHolder/StoreBtn 5
+          tap ButtonHolder/StoreBtn
+          until ButtonHolder/OtherText
+          tap ButtonHolder/BuyBtn
+          until OpenCardController/cardBackSprite)");
+  const auto ownedCopies = [] {
+    int copies = 0;
+    for (const store::Card& card : store::CardController::Instance().cards) {
+      copies += card.GetOwnedCardNum();
+    }
+    return copies;
+  };
+  const int copies = ownedCopies();
+  ASSERT_GT(copies, 0);
+  Play(R"(kill
+          saved StepStore_IsFinishStatus 1
+          wait 5
+          gone ButtonHolder/StoreBtn 0
+          money 1e30
+          until Dialog 5)");
+  EXPECT_EQ(ownedCopies(), copies);
   EXPECT_FALSE(Guide().StepStore_IsRunning);
 }
 

@@ -89,9 +89,20 @@ TEST_F(PurchaseTest, AnItemPricedInAdsCountsWholeVideosAndSellsOnceADay) {
   Play("until small_card_collection/AD");
 }
 
+TEST_F(PurchaseTest, AWatchedAdTowardAnItemOutlivesAKill) {
+  game.Start();
+  StorePanelController::Instance()->Show();
+  Play("wait 0.5\ntap small_card_collection/BuyBtn");
+  ads->playing.given();
+  Play("kill");
+  EXPECT_EQ(Item(kSmallBookId).GetAdWatchTimes(), 1);
+  EXPECT_EQ(OwnedCopies(), 0);
+}
+
 TEST_F(PurchaseTest, FreeBooksGoFirstAndTheTutorialsBookUsesNoneUp) {
   struct StoreStep : TutorialPort {
     bool StepStore_IsRunning() override { return true; }
+    void StepStore_OnBookGranted() override {}
   };
   game.Start();
   Wallet::SetDiamond(0);

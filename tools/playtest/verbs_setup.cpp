@@ -1,3 +1,4 @@
+#include "campus/areas/shop_base.h"
 #include "campus/wallet/wallet.h"
 #include "devtools/developer_tools.h"
 #include "engine/scene/scenes.h"
@@ -90,6 +91,14 @@ void StartDeveloperTools(Playthrough& play, const Words&) {
               [] { return "the list did not appear"; }, kLongestLoadSeconds);
 }
 
+void Classrooms(Playthrough& play, const Words& words) {
+  const auto& classrooms = campus::ShopBase::ShopList();
+  const auto count = static_cast<std::size_t>(words.Number(0));
+  if (count > classrooms.size()) throw ScriptError("there are not so many classrooms");
+  for (std::size_t index = 1; index < count; ++index) classrooms[index]->Unlock(true);
+  play.game.Step();
+}
+
 void Repeat(Playthrough& play, const Words& words) {
   for (int round = 0; round < words.Number(0); ++round) play.RunLine(words.After(1));
 }
@@ -119,6 +128,7 @@ constexpr Verb kVerbs[] = {
        campus::Wallet::SetDiamond(words.Number(0));
        campus::Wallet::RefreshDiamond();
      }},
+    {"classrooms COUNT", "open the first so many, for nothing", Classrooms},
     {"start", "run up to the campus; the first verb that needs the game does so",
      [](Playthrough& play, const Words&) {
        RequireStopped(play);

@@ -96,6 +96,9 @@ class StoreStep : public store::TutorialPort {
     const auto guide = UserGuideController::Instance();
     return guide && guide->StepStore_IsRunning;
   }
+  void StepStore_OnBookGranted() override {
+    UserGuideController::Instance()->StepStore_OnBookGranted();
+  }
 };
 
 class GoActions : public rewards::QuestHelpPort {

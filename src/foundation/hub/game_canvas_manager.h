@@ -61,6 +61,8 @@ class GameCanvasManager : public engine::Component, public engine::Singleton<Gam
 
   // Locks the campus while a modal panel is open. Otherwise it frees it and saves the game.
   void SetCameraActivity();
+  // Saves the game at the end of the frame in which the last reward in flight has landed.
+  void FlushSoon() { isFlushDue_ = true; }
   void OnPanelOpenOrCloseTrigger() { SetCameraActivity(); }
   bool IsAnyPanelOpening() const;
   void HideAllPanels();

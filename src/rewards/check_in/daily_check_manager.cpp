@@ -177,6 +177,9 @@ void DailyCheckManager::CheckIn(bool isDouble) {
       GainMagicBook(entry.itemId, amount);
       break;
   }
+  // The panel stays open, and with it the day and its reward would wait in memory for a minute,
+  // the doubled one after its ad has been watched.
+  GameCanvasManager::Instance()->FlushSoon();
   Refresh();
 }
 

@@ -153,6 +153,10 @@ void OfflinePanelController::OnGameSceneStart() {
   const std::int64_t shops = (SecondsAway() - kSecondsBeforeShops) / kSecondsPerShop;
   campus::ShopsController::Instance()->SetAvailable(
       static_cast<int>(std::clamp<std::int64_t>(shops, 0, kMostShops)));
+  // A total that is not offered has done all it can, as at an exit. Kept after a kill, which
+  // stamps no exit, it would fill the same shops again at the next start, after their money has
+  // been saved.
+  if (!IsLeaveTimeLongEnough()) SetPlayerHasExitMiniSec(0);
 }
 
 void OfflinePanelController::OnApplicationFocus(bool focused) {

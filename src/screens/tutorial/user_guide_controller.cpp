@@ -25,6 +25,7 @@
 #include "screens/tutorial/user_guide_panel.h"
 #include "services/update/force_update_controller.h"
 #include "store/show/open_card_controller.h"
+#include "store/store_data_wrapper.h"
 
 namespace screens {
 using namespace engine;
@@ -151,6 +152,13 @@ void UserGuideController::StepStore_StartCheckAndTrigger() {
   StartWatcher(stepStore_IsCheckRunning_,
                {kCheckSeconds, HasThirdClassroom, &LaterSteps::StepStore_Init,
                 &LaterSteps::StepStore_Start});
+}
+
+void UserGuideController::StepStore_OnBookGranted() {
+  StepStore_SetFinish();
+  // Its periods start with the end of the step, and after a kill in the show nothing else would
+  // start them.
+  store::StoreDataWrapper::GetPackageStoreItem(store::PackageType::newbie).InitStatusAndCountdown();
 }
 
 void UserGuideController::Step4_StartCheckAndTrigger() {

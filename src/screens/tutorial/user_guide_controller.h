@@ -44,6 +44,9 @@ class UserGuideController : public foundation::PanelControllerBase,
   void Step3_StartCheckAndTrigger();
   void StepStore_StartCheckAndTrigger();
   void Step4_StartCheckAndTrigger();
+  // Marks the store's step done, ahead of the flush of the free book's cards. The step itself goes
+  // on until the cards have been shown.
+  void StepStore_OnBookGranted();
 
   engine::Handle<UserGuidePanel> userGuidePanel;
   engine::Handle<GuideDialogue> dialogue;

@@ -187,7 +187,11 @@ void StoreController::RewardDidGivenCallback() {
   Storage().SetAdStoreItemAdWatchTimes(item.id, watched);
   Log::Info("BuyAdrewardDidGivenCallback watch times: {}, costValue: {}", watched,
             item.WholeCost());
-  if (watched < item.WholeCost()) return OnBuyAdProgress(item);
+  if (watched < item.WholeCost()) {
+    // A watched ad is paid for as much as a grant is: a kill must not throw it away.
+    platform::Prefs().Flush();
+    return OnBuyAdProgress(item);
+  }
 
   Storage().SetAdStoreItemLastBuyDay(item.id);
   Storage().SetAdStoreItemAdWatchTimes(item.id, 0);
