@@ -29,7 +29,7 @@ kill_sweep() {
 export -f monkey kills kill_sweep
 
 install_packages test
-cmake --preset release --log-level=WARNING
+cmake --preset release -DPELLMOOR_TESTS=ON --log-level=WARNING
 cmake --preset sanitize --log-level=WARNING
 cmake --build build --target pellmoor playtest app_tests
 cmake --build build-sanitize --target playtest
