@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/core/prefetch.h"
 #include "engine/draw/draw_list.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -33,6 +34,27 @@ struct Renderers {
 
 constexpr float kWorldUnitsPerArtUnit = 1 / kArtUnitsPerWorldUnit;
 
+// Met one at a time with a cold cache, each renderer and then its node waited for memory on its
+// own, and culling and drawing the campus took three times as long as with a warm cache. So the
+// loops ask first for the renderer a few places ahead, and later for what it points to, once the
+// renderer has come in.
+constexpr std::size_t kRendererAhead = 16;
+constexpr std::size_t kPointeesAhead = 8;
+// A node keeps its parent and its map to the world near its start.
+constexpr std::size_t kNodePlaceBytes = 2 * kCacheLineBytes;
+
+// Calls `visit` with each entry in turn.
+template <class Entries, class RendererOf, class Visit>
+void FetchingAhead(const Entries& entries, RendererOf rendererOf, Visit visit) {
+  for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
+    if (i + kRendererAhead < count) {
+      Prefetch(rendererOf(entries[i + kRendererAhead]), sizeof(SpriteRenderer));
+    }
+    if (i + kPointeesAhead < count) rendererOf(entries[i + kPointeesAhead])->FetchAhead();
+    visit(entries[i]);
+  }
+}
+
 Affine FromArtUnits(const Affine& toWorld) {
   return {toWorld.xAxis * kWorldUnitsPerArtUnit, toWorld.yAxis * kWorldUnitsPerArtUnit,
           toWorld.origin};
@@ -41,6 +63,8 @@ Affine FromArtUnits(const Affine& toWorld) {
 }  // namespace
 
 WorldRenderer::WorldRenderer() : serial_(State<Renderers>().nextSerial++) {}
+
+void WorldRenderer::FetchAhead() const { Prefetch(&node(), kNodePlaceBytes); }
 
 void WorldRenderer::OnEnable() {
   auto& enabled = State<Renderers>().enabled;
@@ -59,18 +83,22 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
   Renderers& renderers = State<Renderers>();
   const Rect view = camera.ViewRect();
   renderers.inView.clear();
-  for (const WorldRenderer* renderer : renderers.enabled) {
-    if (!view.Overlaps(renderer->WorldBounds())) continue;
-    const float height = renderer->node().Position().y + renderer->sortingOffset;
-    renderers.inView.push_back(
-        {renderer->sortingLayer, renderer->sortingOrder, -height, renderer->serial_, renderer});
-  }
+  FetchingAhead(
+      renderers.enabled, [](const WorldRenderer* renderer) { return renderer; },
+      [&](const WorldRenderer* renderer) {
+        if (!view.Overlaps(renderer->WorldBounds())) return;
+        const float height = renderer->node().Position().y + renderer->sortingOffset;
+        renderers.inView.push_back(
+            {renderer->sortingLayer, renderer->sortingOrder, -height, renderer->serial_, renderer});
+      });
   std::sort(renderers.inView.begin(), renderers.inView.end());
 
   const DrawContext context{
       .list = &list, .view = camera.WorldToScreenMap(), .clip = {{}, ScreenSize()}};
   list.SetArtScale(context.view.xAxis.Length() * kWorldUnitsPerArtUnit);
-  for (const Sorted& entry : renderers.inView) entry.renderer->Draw(context);
+  FetchingAhead(
+      renderers.inView, [](const Sorted& entry) { return entry.renderer; },
+      [&](const Sorted& entry) { entry.renderer->Draw(context); });
 }
 
 Rect SpriteRenderer::ArtBox() const {
@@ -89,6 +117,11 @@ Rect SpriteRenderer::FlippedArtBox() const {
 
 Rect SpriteRenderer::WorldBounds() const {
   return FromArtUnits(node().ToWorld()).Bounds(FlippedArtBox());
+}
+
+void SpriteRenderer::FetchAhead() const {
+  WorldRenderer::FetchAhead();
+  if (sprite) Prefetch(sprite.data());
 }
 
 void SpriteRenderer::Draw(const DrawContext& context) const {
