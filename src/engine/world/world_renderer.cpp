@@ -1,11 +1,12 @@
 #include "engine/world/world_renderer.h"
 
-#include <tuple>
+#include <bit>
 #include <vector>
 
 #include "engine/app.h"
 #include "engine/core/prefetch.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/sprite_library.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
@@ -13,16 +14,30 @@
 namespace engine {
 namespace {
 
+// In the order of layer, order, depth and serial, packed into two numbers that compare as they do:
+// with thousands of moving sprites the sort is a good part of the frame.
 struct Sorted {
-  int layer;
-  int order;
-  float depth;
-  std::uint32_t serial;
-  const WorldRenderer* renderer;
+  Sorted(int layer, int order, float depth, std::uint32_t serial, const WorldRenderer* renderer)
+      : rank(std::uint64_t{Ascending(layer)} << 32 | Ascending(order)),
+        place(std::uint64_t{Ascending(depth)} << 32 | serial),
+        renderer(renderer) {}
 
   bool operator<(const Sorted& other) const {
-    return std::tie(layer, order, depth, serial) <
-           std::tie(other.layer, other.order, other.depth, other.serial);
+    return rank != other.rank ? rank < other.rank : place < other.place;
+  }
+
+  std::uint64_t rank;
+  std::uint64_t place;
+  const WorldRenderer* renderer;
+
+ private:
+  static std::uint32_t Ascending(int value) {
+    return static_cast<std::uint32_t>(value) ^ 0x80000000u;
+  }
+  // Adding zero makes -0 the same as 0, as comparing the floats would.
+  static std::uint32_t Ascending(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
   }
 };
 
@@ -88,8 +103,8 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
       [&](const WorldRenderer* renderer) {
         if (!view.Overlaps(renderer->WorldBounds())) return;
         const float height = renderer->node().Position().y + renderer->sortingOffset;
-        renderers.inView.push_back(
-            {renderer->sortingLayer, renderer->sortingOrder, -height, renderer->serial_, renderer});
+        renderers.inView.emplace_back(renderer->sortingLayer, renderer->sortingOrder, -height,
+                                      renderer->serial_, renderer);
       });
   std::sort(renderers.inView.begin(), renderers.inView.end());
 
@@ -102,7 +117,10 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
 }
 
 Rect SpriteRenderer::ArtBox() const {
-  const Rect box = sprite.Box();
+  // Read here rather than through Sprite::Box, whose call cost as much as the rest: this runs
+  // twice for every sprite in every frame.
+  const SpriteData* data = sprite.data();
+  const Rect box = data ? data->box : Rect{};
   if (!drawSize) return box;
   const Vec2 size = *drawSize * kArtUnitsPerWorldUnit;
   if (!sprite) return Rect::Around({}, size);
@@ -112,6 +130,7 @@ Rect SpriteRenderer::ArtBox() const {
 
 // A flipped sprite is mirrored about its pivot, so that a figure turns on its feet.
 Rect SpriteRenderer::FlippedArtBox() const {
+  if (!flipX && !flipY) return ArtBox();
   return Affine::From({}, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}).Bounds(ArtBox());
 }
 
