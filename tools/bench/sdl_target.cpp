@@ -1,6 +1,7 @@
 #include "bench/sdl_target.h"
 
 #include <algorithm>
+#include <string>
 
 namespace bench {
 namespace {
@@ -57,9 +58,21 @@ void SdlTarget::Compare(benchmark::State& state, const std::function<void()>& en
     split->submission += presenting;
     Report(state, *split);
   }
+  state.SetLabel(RendererName());
+}
+
+std::string SdlTarget::RendererName() const {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(Get(), &info);
-  state.SetLabel(info.name);
+  std::string name = info.name;
+  // SDL names only the interface; which OpenGL it is, software or a card, is OpenGL's to say.
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (name.starts_with("opengl") && getString && getString(kGlRenderer)) {
+    name += std::string(" (") + reinterpret_cast<const char*>(getString(kGlRenderer)) + ")";
+  }
+  return name;
 }
 
 void SdlTarget::Present() const {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/draw/renderer.h"
@@ -57,6 +58,8 @@ class SdlTarget {
                const std::function<void()>& bareFrame, FrameSplit* split = nullptr) const;
   // Waits until the drawing is really done.
   void Present() const;
+  // SDL's renderer and, for OpenGL, the driver's own name.
+  std::string RendererName() const;
 
  private:
   engine::SdlSubsystem video_{SDL_INIT_VIDEO};
