@@ -3,6 +3,8 @@
 #include "engine/draw/draw_list.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/picture.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/sdl_handles.h"
 #include "engine/engine_fixture.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -137,6 +139,46 @@ TEST_F(TextTest, LabelsShareOneBatchAndThePagesStayFewAndCorrect) {
   }
   EXPECT_EQ(pages.size(), 4);
   EXPECT_TRUE(PictureOf("42").pixels == before.pixels);
+}
+
+// A glyph page takes only its new rows again, yet a texture of it looks the same as a new one.
+TEST_F(TextTest, TexturesTakeOnlyTheNewLettersAndStillMatchTheirPages) {
+  using SurfaceOf = Owned<SDL_Surface, SDL_FreeSurface>;
+  using Target = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+  const auto surface = [] {
+    return SurfaceOf(SDL_CreateRGBSurfaceWithFormat(0, 470, 800, 32, SDL_PIXELFORMAT_RGBA32));
+  };
+  const SurfaceOf kept = surface();
+  const Target keptTarget(SDL_CreateSoftwareRenderer(kept.get()));
+  ASSERT_TRUE(keptTarget) << SDL_GetError();
+  Renderer renderer(*keptTarget);
+  const auto drawn = [](Renderer& with, SDL_Surface& into, const DrawList& list) {
+    with.Clear(kBlack);
+    with.Draw(list);
+    const auto* pixels = static_cast<const std::uint8_t*>(into.pixels);
+    return std::vector<std::uint8_t>(pixels, pixels + into.pitch * into.h);
+  };
+
+  Label& counter = AddLabel("", {.size = 90, .outline = 3});
+  DrawList list;
+  int newLetters = 0;
+  // Enough large letters for the cache to start over once.
+  for (int i = 0; i < 700; ++i) {
+    counter.SetText(
+        std::string{'\xe9', static_cast<char>(0x80 + i / 64), static_cast<char>(0x80 + i % 64)});
+    Step();
+    app.Draw(list);
+    const std::vector<std::uint8_t> picture = drawn(renderer, *kept, list);
+    ++newLetters;
+    if (i % 97 != 0) continue;
+    const SurfaceOf fresh = surface();
+    const Target freshTarget(SDL_CreateSoftwareRenderer(fresh.get()));
+    Renderer whole(*freshTarget);
+    ASSERT_TRUE(picture == drawn(whole, *fresh, list)) << "after " << i << " letters";
+  }
+  constexpr std::int64_t kPageBytes = 1024 * 1024 * 4;
+  EXPECT_GE(renderer.uploads().pages, newLetters);
+  EXPECT_LT(renderer.uploads().bytes, newLetters * kPageBytes / 8);
 }
 
 }  // namespace

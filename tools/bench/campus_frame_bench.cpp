@@ -72,7 +72,9 @@ BENCHMARK(CampusFrame)
     ->Iterations(7200)
     ->Unit(benchmark::kMillisecond);
 
-// The baseline hands SDL the same finished triangles again, so it is SDL's share alone.
+// The baseline hands SDL the same finished triangles again, so it is SDL's share alone. The split
+// shows where the rest goes: in a whole frame the drawing has just pushed our own work's memory out
+// of the shared cache, so it costs more than CampusFrame, which runs it alone, makes it seem.
 void CampusFrameBesideBareSdl(benchmark::State& state) {
   const SdlTarget target;
   if (!target.Get()) return state.SkipWithError(SDL_GetError());
@@ -88,12 +90,18 @@ void CampusFrameBesideBareSdl(benchmark::State& state) {
   // A new view in every frame would leave the baseline alone with its textures in the cache.
   constexpr int kFramesPerView = 10;
   int frames = 0;
+  FrameSplit split;
   const auto wholeFrame = [&] {
     if (frames++ % kFramesPerView == 0) sweep.Next();
-    list = &campus.Frame();
-    submit();
+    const double own = MillisecondsOf([&] {
+      split.Add(&FrameSplit::update, [&] { campus.Update(); });
+      split.Add(&FrameSplit::drawList, [&] { list = &campus.Draw(); });
+    });
+    split.own.push_back(own);
+    split.Upload(renderer, *list);
+    split.Add(&FrameSplit::submission, submit);
   };
-  target.Compare(state, wholeFrame, submit);
+  target.Compare(state, wholeFrame, submit, &split);
 }
 BENCHMARK(CampusFrameBesideBareSdl)->Iterations(3000)->Unit(benchmark::kMillisecond);
 

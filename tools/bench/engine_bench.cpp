@@ -87,8 +87,14 @@ class Scene {
   }
 
   const DrawList& Frame() {
+    Update();
+    return Draw();
+  }
+  void Update() {
     clock_->Advance(kFrameSeconds);
     app_.Frame();
+  }
+  const DrawList& Draw() {
     app_.Draw(list_);
     return list_;
   }
@@ -148,11 +154,22 @@ void MovingSpritesBesideBareSdl(benchmark::State& state) {
   Scene::AddMovers(Scenes::Root(), kSprites);
   Renderer renderer(*target.Get());
   BareLoop bare(*target.Get());
+  FrameSplit split;
   const auto engineFrame = [&] {
-    renderer.Clear(kBlack);
-    renderer.Draw(scene.Frame());
+    const DrawList* list = nullptr;
+    const double own = MillisecondsOf([&] {
+      split.Add(&FrameSplit::update, [&] { scene.Update(); });
+      split.Add(&FrameSplit::drawList, [&] { list = &scene.Draw(); });
+    });
+    split.own.push_back(own);
+    split.Upload(renderer, *list);
+    split.Add(&FrameSplit::submission, [&] {
+      renderer.Clear(kBlack);
+      renderer.Draw(*list);
+    });
   };
-  target.Compare(state, engineFrame, [&] { bare.Frame(); });
+  target.Compare(
+      state, engineFrame, [&] { bare.Frame(); }, &split);
 }
 BENCHMARK(MovingSpritesBesideBareSdl)->Iterations(200)->Unit(benchmark::kMillisecond);
 

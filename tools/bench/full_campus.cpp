@@ -35,7 +35,11 @@ void FullCampus::FillWithStudents() {
 }
 
 const engine::DrawList& FullCampus::Frame() {
-  game.Step();
+  Update();
+  return Draw();
+}
+
+const engine::DrawList& FullCampus::Draw() {
   game.app().Draw(list_);
   return list_;
 }

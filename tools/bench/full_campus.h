@@ -19,6 +19,9 @@ class FullCampus {
   void FillWithStudents();
   // Update, layout and draw list: all of a frame that is our own work.
   const engine::DrawList& Frame();
+  // The same in its two parts.
+  void Update() { game.Step(); }
+  const engine::DrawList& Draw();
   // Up to the end of the new scene's first frame.
   void Reload();
 

@@ -1,31 +1,78 @@
 #include "bench/sdl_target.h"
 
+#include <algorithm>
+#include <string>
+
 namespace bench {
+namespace {
+
+void Report(benchmark::State& state, FrameSplit& split) {
+  const auto perFrame = [&](double total) {
+    return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+  };
+  state.counters["update_ms"] = perFrame(split.update);
+  state.counters["draw_list_ms"] = perFrame(split.drawList);
+  state.counters["uploads_ms"] = perFrame(split.uploads);
+  state.counters["uploaded_kB"] = perFrame(split.uploadedBytes / 1024);
+  state.counters["submission_ms"] = perFrame(split.submission);
+  std::vector<double>& own = split.own;
+  if (own.empty()) return;
+  std::ranges::sort(own);
+  state.counters["own_median_ms"] = own[own.size() / 2];
+  state.counters["own_p99_ms"] = own[own.size() * 99 / 100];
+}
+
+}  // namespace
+
+void FrameSplit::Upload(engine::Renderer& renderer, const engine::DrawList& list) {
+  const std::int64_t before = renderer.uploads().bytes;
+  Add(&FrameSplit::uploads, [&] { renderer.Upload(list); });
+  uploadedBytes += static_cast<double>(renderer.uploads().bytes - before);
+}
 
 void SdlTarget::Compare(benchmark::State& state, const std::function<void()>& engineFrame,
-                        const std::function<void()>& bareFrame) const {
-  const auto timeOf = [this](const std::function<void()>& frame) {
+                        const std::function<void()>& bareFrame, FrameSplit* split) const {
+  double presenting = 0;
+  const auto timeOf = [&](const std::function<void()>& frame, double& present) {
     return MillisecondsOf([&] {
       frame();
-      Present();
+      present += MillisecondsOf([this] { Present(); });
     });
   };
   // The first of each loads its textures.
-  timeOf(engineFrame);
-  timeOf(bareFrame);
+  double ignored = 0;
+  timeOf(engineFrame, ignored);
+  timeOf(bareFrame, ignored);
+  if (split) *split = {};
 
   double engineTime = 0;
   double bareTime = 0;
   for ([[maybe_unused]] auto iteration : state) {
-    engineTime += timeOf(engineFrame);
-    bareTime += timeOf(bareFrame);
+    engineTime += timeOf(engineFrame, presenting);
+    bareTime += timeOf(bareFrame, ignored);
   }
   state.counters["engine_ms"] = {engineTime, benchmark::Counter::kAvgIterations};
   state.counters["bare_ms"] = {bareTime, benchmark::Counter::kAvgIterations};
   state.counters["ratio"] = engineTime / bareTime;
+  if (split) {
+    split->submission += presenting;
+    Report(state, *split);
+  }
+  state.SetLabel(RendererName());
+}
+
+std::string SdlTarget::RendererName() const {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(Get(), &info);
-  state.SetLabel(info.name);
+  std::string name = info.name;
+  // SDL names only the interface; which OpenGL it is, software or a card, is OpenGL's to say.
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (name.starts_with("opengl") && getString && getString(kGlRenderer)) {
+    name += std::string(" (") + reinterpret_cast<const char*>(getString(kGlRenderer)) + ")";
+  }
+  return name;
 }
 
 void SdlTarget::Present() const {

@@ -5,7 +5,10 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/draw/renderer.h"
 #include "engine/draw/sdl_handles.h"
 
 namespace bench {
@@ -21,15 +24,42 @@ double MillisecondsOf(Work work) {
       .count();
 }
 
+// Where the time of the engine's whole frames went, added up over them. The engine's frame fills
+// in the first four; its wait for the drawing to be done counts as submission.
+struct FrameSplit {
+  // Times `work` and adds it to `part`.
+  template <class Work>
+  void Add(double FrameSplit::*part, Work work) {
+    this->*part += MillisecondsOf(work);
+  }
+  void Upload(engine::Renderer& renderer, const engine::DrawList& list);
+
+  // Updates, routines, tweens and layout.
+  double update = 0;
+  // Culling, sorting and filling the draw list.
+  double drawList = 0;
+  // Textures made or brought up to date, and their bytes.
+  double uploads = 0;
+  double uploadedBytes = 0;
+  // Clearing, handing the triangles to SDL and waiting until they are drawn.
+  double submission = 0;
+  // The own work of each frame: update and draw list.
+  std::vector<double> own;
+};
+
 class SdlTarget {
  public:
   // Null when SDL cannot draw here.
   SDL_Renderer* Get() const { return target_.get(); }
-  // The two take turns, frame by frame, so that a busy machine slows both alike.
+  // The two take turns, frame by frame, so that a busy machine slows both alike. With a split,
+  // it reports beside the totals the engine's time for each part, and its own work's median and
+  // 99th percentile.
   void Compare(benchmark::State& state, const std::function<void()>& engineFrame,
-               const std::function<void()>& bareFrame) const;
+               const std::function<void()>& bareFrame, FrameSplit* split = nullptr) const;
   // Waits until the drawing is really done.
   void Present() const;
+  // SDL's renderer and, for OpenGL, the driver's own name.
+  std::string RendererName() const;
 
  private:
   engine::SdlSubsystem video_{SDL_INIT_VIDEO};

@@ -27,15 +27,22 @@ void Renderer::Clear(Color color) {
   SDL_RenderClear(&target_);
 }
 
-void Renderer::Draw(const DrawList& list, int left, int top) {
-  const Vec2 size = list.mesh().ScreenSize();
-  const SDL_Rect viewport{left, top, static_cast<int>(size.x), static_cast<int>(size.y)};
-  SDL_RenderSetViewport(&target_, &viewport);
+void Renderer::Upload(const DrawList& list) {
   // Marked first, so that loading one of the frame's pages drops none of its others.
   for (const Batch& batch : list.mesh().Batches()) {
     if (batch.brush.page) EntryOf(*batch.brush.page).lastFrame = frame_;
   }
   MakeRoom();
+  for (const Batch& batch : list.mesh().Batches()) {
+    if (batch.brush.page && !batch.indices.empty()) TextureOf(*batch.brush.page);
+  }
+}
+
+void Renderer::Draw(const DrawList& list, int left, int top) {
+  Upload(list);
+  const Vec2 size = list.mesh().ScreenSize();
+  const SDL_Rect viewport{left, top, static_cast<int>(size.x), static_cast<int>(size.y)};
+  SDL_RenderSetViewport(&target_, &viewport);
 
   for (const Batch& batch : list.mesh().Batches()) {
     if (batch.indices.empty()) continue;
@@ -64,16 +71,21 @@ SDL_Texture* Renderer::TextureOf(const TexturePage& page) {
   Texture& entry = EntryOf(page);
   if (entry.texture && entry.version == page.Version()) return entry.texture.get();
 
+  TexturePage::Rows rows =
+      entry.texture ? page.ChangedSince(entry.version) : TexturePage::Rows{0, page.Height()};
   if (!entry.texture) {
     entry.texture.reset(SDL_CreateTexture(&target_, SDL_PIXELFORMAT_RGBA32,
                                           SDL_TEXTUREACCESS_STATIC, page.Width(), page.Height()));
     if (!entry.texture) throw FatalError(std::string("A texture failed: ") + SDL_GetError());
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   }
-  for (int top = 0; top < page.Height();) {
+  rows.bottom = std::min(rows.bottom, page.Height());
+  if (rows.top < rows.bottom) ++uploads_.pages;
+  for (int top = rows.top; top < rows.bottom;) {
     const Bitmap strip = page.Strip(top);
-    const SDL_Rect rows{0, top, strip.width, strip.height};
-    SDL_UpdateTexture(entry.texture.get(), &rows, strip.pixels.data(), strip.Pitch());
+    const SDL_Rect changed{0, top, strip.width, std::min(strip.height, rows.bottom - top)};
+    SDL_UpdateTexture(entry.texture.get(), &changed, strip.pixels.data(), strip.Pitch());
+    uploads_.bytes += static_cast<std::int64_t>(changed.h) * strip.Pitch();
     top += strip.height;
   }
   entry.version = page.Version();

@@ -17,10 +17,21 @@ class Renderer {
   // The SDL renderer and the App whose frames are drawn must outlive this.
   explicit Renderer(SDL_Renderer& target) : target_(target) {}
 
+  // What has been handed to SDL as texture pixels since this renderer was made.
+  struct Uploads {
+    int pages = 0;
+    std::int64_t bytes = 0;
+  };
+
   // Starts a frame by clearing the whole target.
   void Clear(Color color);
+  // Makes textures of the pages that the list needs, or brings them up to date. Draw does it too;
+  // called first, it shows apart what uploading costs and what drawing does.
+  void Upload(const DrawList& list);
   // Draws the list with its upper left corner so many pixels from the target's.
   void Draw(const DrawList& list, int left = 0, int top = 0);
+
+  const Uploads& uploads() const { return uploads_; }
 
  private:
   struct Texture {
@@ -37,6 +48,7 @@ class Renderer {
   SDL_Renderer& target_;
   std::vector<Texture> textures_;
   std::int64_t frame_ = 0;
+  Uploads uploads_;
 };
 
 }  // namespace engine

@@ -16,12 +16,22 @@ class TexturePage {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // Some rows from `top` down, where `top` is 0 or the end of another strip. Coming in strips, a
-  // large page is never in memory twice while it becomes a texture.
+  // Some rows from `top` down, where `top` is 0, the end of another strip or the top of what
+  // ChangedSince answers. Coming in strips, a large page is never in memory twice while it becomes
+  // a texture.
   virtual Bitmap Strip(int top) const = 0;
   Bitmap Pixels() const;
   // Changes whenever the pixels do.
   virtual int Version() const { return 0; }
+
+  // From `top` down to short of `bottom`.
+  struct Rows {
+    int top;
+    int bottom;
+  };
+  // The rows that may differ from what the page held at an earlier version, so that a texture of
+  // it need only take those again. Unless a page knows better, that is all of them.
+  virtual Rows ChangedSince(int /*version*/) const { return {0, height_}; }
 
  private:
   int width_;

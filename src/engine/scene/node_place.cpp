@@ -1,5 +1,6 @@
 // Where a node is. The map to the world is worked out on demand; a node whose map is stale has only
-// stale descendants, which lets invalidation stop early.
+// stale descendants, which lets invalidation stop early. Animations and idle motions set the same
+// values frame after frame, so a setter that changes nothing leaves the subtree's maps alone.
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -13,11 +14,13 @@ Vec2 Node::LocalPosition() const { return AnchorPoint() + anchoredPosition_; }
 void Node::SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
 
 void Node::SetAnchoredPosition(Vec2 position) {
+  if (anchoredPosition_ == position) return;
   anchoredPosition_ = position;
   InvalidatePlace();
 }
 
 void Node::SetScale(Vec2 scale) {
+  if (scale_ == scale) return;
   scale_ = scale;
   InvalidatePlace();
 }
@@ -25,6 +28,7 @@ void Node::SetScale(Vec2 scale) {
 Vec2 Node::WorldScale() const { return parent_ ? parent_->WorldScale() * scale_ : scale_; }
 
 void Node::SetRotation(float degrees) {
+  if (rotation_ == degrees) return;
   rotation_ = degrees;
   InvalidatePlace();
 }

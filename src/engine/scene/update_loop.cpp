@@ -1,6 +1,7 @@
 #include "engine/scene/update_loop.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/state.h"
 
 namespace engine {
@@ -30,7 +31,18 @@ void UpdateLoop::Run(Phase phase) {
   StartNewcomers();
   CloseGaps(phase);
   const std::vector<Component*>& members = lists_[phase].members;
+  // Most updates begin with their component and its node, which a whole frame's drawing has pushed
+  // out of the cache. Asked for a few places ahead, they have come in by then.
+  constexpr std::size_t kComponentAhead = 8;
+  constexpr std::size_t kNodeAhead = 4;
+  constexpr std::size_t kNodeBytes = 3 * kCacheLineBytes;
   for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+    if (i + kComponentAhead < count && members[i + kComponentAhead]) {
+      Prefetch(members[i + kComponentAhead], 2 * kCacheLineBytes);
+    }
+    if (i + kNodeAhead < count && members[i + kNodeAhead]) {
+      Prefetch(&members[i + kNodeAhead]->node(), kNodeBytes);
+    }
     if (Component* component = members[i]) {
       Guarded(component, [component, phase] { (component->*kCalls[phase])(); });
     }

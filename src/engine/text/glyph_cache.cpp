@@ -68,13 +68,26 @@ class GlyphCache::Page : public TexturePage {
  public:
   Page() : TexturePage(kPageSide, kPageSide) {}
 
-  Bitmap Strip(int /*top*/) const override {
-    Bitmap bitmap(kPageSide, kPageSide, {255, 255, 255, 0});
-    const std::size_t used = static_cast<std::size_t>(rowTop_ + rowHeight_) * kPageSide;
-    for (std::size_t i = 0; i < used; ++i) bitmap.pixels[i].a = alpha_[i];
+  // From the top, the whole page; from further down, only to the end of the rows in use, since
+  // below them it has stayed clear since the last time it was taken from the top.
+  Bitmap Strip(int top) const override {
+    const int bottom = top == 0 ? kPageSide : std::max(top + 1, UsedBottom());
+    Bitmap bitmap(kPageSide, bottom - top, {255, 255, 255, 0});
+    const std::size_t first = static_cast<std::size_t>(top) * kPageSide;
+    const std::size_t end = static_cast<std::size_t>(std::min(bottom, UsedBottom())) * kPageSide;
+    for (std::size_t i = first; i < end; ++i) bitmap.pixels[i - first].a = alpha_[i];
     return bitmap;
   }
   int Version() const override { return version_; }
+
+  // Letters are only ever added below or beside the last, so a new one changes the page from the
+  // top of its row down. Uploading the whole page for each new letter cost a millisecond.
+  Rows ChangedSince(int version) const override {
+    if (version < clearedVersion_ || version > version_) return {0, kPageSide};
+    const auto since = static_cast<std::size_t>(version - clearedVersion_);
+    if (since == addedAtRow_.size()) return {kPageSide, kPageSide};
+    return {addedAtRow_[since], UsedBottom()};
+  }
 
   // The upper left corner of the rim; nothing when the page is full.
   std::optional<Vec2> Add(const Coverage& ink) {
@@ -92,20 +105,28 @@ class GlyphCache::Page : public TexturePage {
                   &alpha_[(rowTop_ + 1 + y) * kPageSide + left + 1]);
     }
     ++version_;
+    addedAtRow_.push_back(rowTop_);
     return Vec2{static_cast<float>(left), static_cast<float>(rowTop_)};
   }
 
   void Clear() {
     std::ranges::fill(alpha_, 0);
     rowTop_ = rowWidth_ = rowHeight_ = 0;
+    clearedVersion_ = ++version_;
+    addedAtRow_.clear();
   }
 
  private:
+  int UsedBottom() const { return rowTop_ + rowHeight_; }
+
   std::vector<std::uint8_t> alpha_ = std::vector<std::uint8_t>(kPageSide * kPageSide);
   int rowTop_ = 0;
   int rowWidth_ = 0;
   int rowHeight_ = 0;
   int version_ = 0;
+  // The version of the last clearing, and the row of each letter added since, in order.
+  int clearedVersion_ = 0;
+  std::vector<int> addedAtRow_;
 };
 
 GlyphCache& GlyphCache::Instance() { return State<GlyphCache>(); }

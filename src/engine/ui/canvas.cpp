@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/core/prefetch.h"
 #include "engine/draw/draw_list.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout_group.h"
@@ -146,6 +147,10 @@ void DrawUiTree(const Node& node, DrawContext context) {
     for (const auto& component : components) {
       if (UiElement* element = EnabledElement(*component)) element->Draw(context);
     }
+    // All the children are asked for at once, rather than each after its elder's whole subtree:
+    // with a cold cache that waiting was most of the interface's cost.
+    constexpr std::size_t kNodeBytes = 3 * kCacheLineBytes;
+    for (int i = 0; i < node.ChildCount(); ++i) Prefetch(&node.Child(i), kNodeBytes);
     for (int i = 0; i < node.ChildCount(); ++i) DrawUiTree(node.Child(i), context);
   }
   while (begun > 0) {

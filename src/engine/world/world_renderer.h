@@ -22,6 +22,9 @@ class WorldRenderer : public Component {
  public:
   virtual Rect WorldBounds() const = 0;
   virtual void Draw(const DrawContext& context) const = 0;
+  // Asks for the memory that the two read besides this object, which DrawAll calls a few
+  // renderers ahead.
+  virtual void FetchAhead() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -60,6 +63,7 @@ class SpriteRenderer : public WorldRenderer, public Look {
 
   Rect WorldBounds() const override;
   void Draw(const DrawContext& context) const override;
+  void FetchAhead() const override;
 
   Sprite sprite;
   Color color;
