@@ -2,6 +2,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
+#include "engine/window/frame_pacing.h"
 #include "engine/window/input_feeder.h"
 #include "engine/window/stage.h"
 
@@ -14,6 +15,29 @@ TEST_F(WindowTest, TheStageKeepsAPhonesShape) {
   EXPECT_EQ(StageIn({564, 960}), (Rect{{0, 0}, {564, 960}}));
   EXPECT_EQ(StageIn({1920, 1080}), (Rect{{555, 0}, {1365, 1080}}));
   EXPECT_EQ(StageIn({300, 1000}), (Rect{{0, 150}, {300, 850}}));
+}
+
+// A frame is shown at once while the loop keeps up, and after the next one is built once it is
+// behind; a loop that fell behind starts a new beat rather than rushing frames to catch up.
+TEST_F(WindowTest, TheBeatHoldsWhileTheLoopKeepsUpAndStartsAgainAfterALateFrame) {
+  using namespace std::chrono_literals;
+  constexpr int kRate = 50;
+  const FramePacing::Clock::time_point start{};
+  FramePacing pacing(start);
+  auto due = start;
+  for (int frame = 1; frame <= 3; ++frame) {
+    const auto finished = due + 5ms;
+    EXPECT_FALSE(pacing.IsBehind(finished, kRate));
+    due = pacing.Advance(finished, kRate);
+    EXPECT_EQ(due, start + frame * 20ms);
+  }
+  const auto late = due + 70ms;
+  EXPECT_TRUE(pacing.IsBehind(late, kRate));
+  EXPECT_EQ(pacing.Advance(late, kRate), late - 20ms);
+  EXPECT_TRUE(pacing.IsBehind(late + 1ms, kRate));
+  EXPECT_EQ(pacing.Advance(late + 1ms, kRate), late);
+  EXPECT_FALSE(pacing.IsBehind(late + 5ms, kRate));
+  EXPECT_EQ(pacing.Advance(late + 5ms, kRate), late + 20ms);
 }
 
 TEST_F(WindowTest, PointersLandOnTheStageOfADenseScreen) {

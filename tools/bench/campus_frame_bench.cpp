@@ -72,9 +72,11 @@ BENCHMARK(CampusFrame)
     ->Iterations(7200)
     ->Unit(benchmark::kMillisecond);
 
-// The baseline hands SDL the same finished triangles again, so it is SDL's share alone. The split
-// shows where the rest goes: in a whole frame the drawing has just pushed our own work's memory out
-// of the shared cache, so it costs more than CampusFrame, which runs it alone, makes it seem.
+// The baseline hands SDL the same finished triangles again, so it is SDL's share alone. The whole
+// frame runs as the game's window does once it is behind: the driver draws the frame built last
+// time while the next one is built. The split shows where the time goes; in a whole frame the
+// drawing pushes our own work's memory out of the shared cache, so that it costs more than
+// CampusFrame, which runs it alone, makes it seem.
 void CampusFrameBesideBareSdl(benchmark::State& state) {
   const SdlTarget target;
   if (!target.Get()) return state.SkipWithError(SDL_GetError());
@@ -82,7 +84,7 @@ void CampusFrameBesideBareSdl(benchmark::State& state) {
   campus.FillWithStudents();
   Sweep sweep;
   Renderer renderer(*target.Get());
-  const DrawList* list = nullptr;
+  const DrawList* list = &campus.Frame();
   const auto submit = [&] {
     renderer.Clear(kBlack);
     renderer.Draw(*list);
@@ -92,14 +94,17 @@ void CampusFrameBesideBareSdl(benchmark::State& state) {
   int frames = 0;
   FrameSplit split;
   const auto wholeFrame = [&] {
+    split.Upload(renderer, *list);
+    split.Add(&FrameSplit::submission, [&] {
+      submit();
+      renderer.Flush();
+    });
     if (frames++ % kFramesPerView == 0) sweep.Next();
     const double own = MillisecondsOf([&] {
       split.Add(&FrameSplit::update, [&] { campus.Update(); });
       split.Add(&FrameSplit::drawList, [&] { list = &campus.Draw(); });
     });
     split.own.push_back(own);
-    split.Upload(renderer, *list);
-    split.Add(&FrameSplit::submission, submit);
   };
   target.Compare(state, wholeFrame, submit, &split);
 }

@@ -25,7 +25,8 @@ double MillisecondsOf(Work work) {
 }
 
 // Where the time of the engine's whole frames went, added up over them. The engine's frame fills
-// in the first four; its wait for the drawing to be done counts as submission.
+// in the first four; its wait for the drawing to be done, once its own work is over, counts as
+// submission.
 struct FrameSplit {
   // Times `work` and adds it to `part`.
   template <class Work>

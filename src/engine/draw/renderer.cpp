@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/errors.h"
 #include "engine/draw/draw_list.h"
@@ -19,6 +20,14 @@ std::size_t BytesOf(const TexturePage& page) {
 }
 
 }  // namespace
+
+Renderer::Renderer(SDL_Renderer& target) : target_(target) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(&target_, &info) == 0 &&
+      std::string_view(info.name).starts_with("opengl")) {
+    glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  }
+}
 
 void Renderer::Clear(Color color) {
   ++frame_;
@@ -60,6 +69,11 @@ void Renderer::Draw(const DrawList& list, int left, int top) {
                           kStride, static_cast<int>(batch.vertices.size()), batch.indices.data(),
                           static_cast<int>(batch.indices.size()), sizeof(int));
   }
+}
+
+void Renderer::Flush() {
+  SDL_RenderFlush(&target_);
+  if (glFlush_) glFlush_();
 }
 
 Renderer::Texture& Renderer::EntryOf(const TexturePage& page) {

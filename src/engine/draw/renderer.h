@@ -15,7 +15,7 @@ class TexturePage;
 class Renderer {
  public:
   // The SDL renderer and the App whose frames are drawn must outlive this.
-  explicit Renderer(SDL_Renderer& target) : target_(target) {}
+  explicit Renderer(SDL_Renderer& target);
 
   // What has been handed to SDL as texture pixels since this renderer was made.
   struct Uploads {
@@ -30,6 +30,9 @@ class Renderer {
   void Upload(const DrawList& list);
   // Draws the list with its upper left corner so many pixels from the target's.
   void Draw(const DrawList& list, int left = 0, int top = 0);
+  // Hands what has been drawn to the driver and lets it start, so that the caller can go on with
+  // other work before presenting. Software OpenGL otherwise begins to draw only at the present.
+  void Flush();
 
   const Uploads& uploads() const { return uploads_; }
 
@@ -46,6 +49,8 @@ class Renderer {
   void MakeRoom();
 
   SDL_Renderer& target_;
+  // OpenGL's glFlush, where SDL draws with OpenGL.
+  void (*glFlush_)() = nullptr;
   std::vector<Texture> textures_;
   std::int64_t frame_ = 0;
   Uploads uploads_;

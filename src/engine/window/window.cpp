@@ -18,6 +18,7 @@
 #include "engine/text/font_library.h"
 #include "engine/time/time.h"
 #include "engine/ui/text_field.h"
+#include "engine/window/frame_pacing.h"
 #include "engine/window/input_feeder.h"
 #include "engine/window/stage.h"
 
@@ -113,6 +114,7 @@ class Window::Host {
       NoticeAbsence();
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
       if (app_.IsInBackground()) {
+        ShowPendingFrame();
         // Not SDL_WaitEvent, which polls a thousand times a second while no window is shown.
         std::this_thread::sleep_for(kBackgroundWait);
         continue;
@@ -123,6 +125,7 @@ class Window::Host {
       Draw();
       WaitForNextFrame();
     }
+    ShowPendingFrame();
     app_.Quit();
   }
 
@@ -177,19 +180,27 @@ class Window::Host {
 
   void Draw() {
     app_.Draw(frame_);
+    // The last frame, which the driver has drawn while this one was built.
+    ShowPendingFrame();
     renderer_->Clear(frame_.mesh().Background());
     renderer_->Draw(frame_, static_cast<int>(stage_.min.x),
                     static_cast<int>(pixels_.y - stage_.max.y));
     renderer_->Draw(surround_);
-    SDL_RenderPresent(target_.get());
+    renderer_->Flush();
+    framePending_ = true;
+    if (!pacing_.IsBehind(SteadyClock::now(), FrameRate())) ShowPendingFrame();
   }
 
-  // Where the display's refresh already holds the loop back, this does not sleep.
+  void ShowPendingFrame() {
+    if (std::exchange(framePending_, false)) SDL_RenderPresent(target_.get());
+  }
+
   void WaitForNextFrame() {
-    const int rate = app_.targetFrameRate > 0 ? app_.targetFrameRate : kDefaultFrameRate;
-    const auto period = SteadyClock::duration(std::chrono::seconds(1)) / rate;
-    nextFrame_ = std::max(nextFrame_ + period, SteadyClock::now() - period);
-    std::this_thread::sleep_until(nextFrame_);
+    std::this_thread::sleep_until(pacing_.Advance(SteadyClock::now(), FrameRate()));
+  }
+
+  int FrameRate() const {
+    return app_.targetFrameRate > 0 ? app_.targetFrameRate : kDefaultFrameRate;
   }
 
   App& app_;
@@ -202,9 +213,11 @@ class Window::Host {
   DrawList surround_;
   Vec2 pixels_;
   Rect stage_;
-  SteadyClock::time_point nextFrame_;
+  FramePacing pacing_{SteadyClock::now()};
   double lastSeen_ = 0;
   bool closed_ = false;
+  // Handed to the driver and not yet shown.
+  bool framePending_ = false;
 };
 
 Window::Window(App& app, const std::string& title, const std::string& iconSprite) {
