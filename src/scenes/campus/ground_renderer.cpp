@@ -12,16 +12,21 @@ std::optional<Rect> GroundCover::HiddenArea() const {
 }
 
 void GroundRenderer::Draw(const DrawContext& context) const {
+  holes_.clear();
+  for (const auto& cover : covers) {
+    const std::optional<Rect> hidden = cover->HiddenArea();
+    if (!hidden) continue;
+    const Rect hole = context.clip.Intersection(context.view.Bounds(*hidden));
+    if (hole.Width() > 0 && hole.Height() > 0) holes_.push_back(hole);
+  }
   DrawAround(context, context.clip, 0);
 }
 
 void GroundRenderer::DrawAround(const DrawContext& context, const Rect& part,
                                 std::size_t first) const {
   if (part.Width() <= 0 || part.Height() <= 0) return;
-  for (std::size_t index = first; index < covers.size(); ++index) {
-    const std::optional<Rect> hidden = covers[index]->HiddenArea();
-    if (!hidden) continue;
-    const Rect hole = part.Intersection(context.view.Bounds(*hidden));
+  for (std::size_t index = first; index < holes_.size(); ++index) {
+    const Rect hole = part.Intersection(holes_[index]);
     if (hole.Width() <= 0 || hole.Height() <= 0) continue;
     const Rect below{part.min, {part.max.x, hole.min.y}};
     const Rect above{{part.min.x, hole.max.y}, part.max};

@@ -31,9 +31,13 @@ class GroundRenderer : public engine::SpriteRenderer {
   std::vector<engine::Handle<GroundCover>> covers;
 
  private:
-  // Draws the part of the screen, less what the covers from `first` on hide.
+  // Draws the part of the screen, less the holes from `first` on.
   void DrawAround(const engine::DrawContext& context, const engine::Rect& part,
                   std::size_t first) const;
+
+  // What the covers hide of the screen in this frame, in screen pixels. Worked out once, as the
+  // parts of the screen between them are each cut by every later one.
+  mutable std::vector<engine::Rect> holes_;
 };
 
 }  // namespace scenes
