@@ -7,6 +7,7 @@
 // one after, so that the driver draws while the game works, as it would on a graphics card.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 
 namespace engine {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/app.h"
 #include "engine/audio/mixer_audio_device.h"
