@@ -5,6 +5,8 @@
 #include "engine/engine_fixture.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/node.h"
+#include "engine/world/camera.h"
+#include "engine/world/world_renderer.h"
 
 namespace engine {
 namespace {
@@ -108,6 +110,67 @@ TEST_F(DrawTest, ShapesShareABatchUnlessThatWouldChangeWhatIsOnTop) {
   list.AddSprite({}, {}, {{20, 20}, {30, 30}}, kBlue);
   EXPECT_EQ(list.DrawCalls(), 3);
   EXPECT_EQ(At(25, 25), Pixel::From(kBlue));
+}
+
+// Most of a campus stands still and is culled by the part of the world it covers; whatever wakes a
+// settled renderer must bring it into view and out of it again.
+class WorldDrawTest : public EngineFixture {
+ protected:
+  WorldDrawTest() {
+    Scenes::Root().AddChild().Add<Camera>().orthographicSize = 5;
+    block.color = kRed;
+    block.SetDrawSize(Vec2{1, 1});
+    holder.SetPosition({30, 0});
+  }
+
+  // Lets the block stand still long enough to settle, then tells whether the middle of the
+  // screen shows it.
+  bool ShowsAfterAWhile() {
+    for (int frame = 0; frame < 40; ++frame) {
+      Step();
+      list.Begin(app.ScreenSize(), kBlack);
+      app.Draw(list);
+    }
+    return ShowsNow();
+  }
+  bool ShowsNow() {
+    list.Begin(app.ScreenSize(), kBlack);
+    app.Draw(list);
+    const Bitmap picture = RenderPicture(list);
+    return picture.At(picture.width / 2, picture.height / 2) == Pixel::From(kRed);
+  }
+
+  DrawList list;
+  Node& holder = Scenes::Root().AddChild("Holder");
+  Node& node = holder.AddChild("Block");
+  SpriteRenderer& block = node.Add<SpriteRenderer>();
+};
+
+TEST_F(WorldDrawTest, ASettledRendererIsWokenByItsNodeItsParentsAndItsSize) {
+  EXPECT_FALSE(ShowsAfterAWhile());
+  EXPECT_EQ(WorldRenderer::UnsettledCount(), 0);
+  holder.SetPosition({0, 0});
+  EXPECT_TRUE(ShowsNow());
+  EXPECT_TRUE(ShowsAfterAWhile());
+  node.SetLocalPosition({0, 40});
+  EXPECT_FALSE(ShowsNow());
+  EXPECT_FALSE(ShowsAfterAWhile());
+  holder.SetPosition({0, -40});
+  EXPECT_TRUE(ShowsNow());
+
+  EXPECT_TRUE(ShowsAfterAWhile());
+  node.SetLocalPosition({3000, 0});
+  EXPECT_FALSE(ShowsAfterAWhile());
+  block.SetDrawSize(Vec2{100000, 100});
+  EXPECT_TRUE(ShowsNow());
+  EXPECT_TRUE(ShowsAfterAWhile());
+  node.SetActive(false);
+  EXPECT_FALSE(ShowsNow());
+  node.SetActive(true);
+  EXPECT_TRUE(ShowsNow());
+  node.Destroy();
+  Step();
+  EXPECT_FALSE(ShowsNow());
 }
 
 class ParticleTest : public EngineFixture {

@@ -23,7 +23,7 @@ using CampusSceneTest = support::GameTest;
 std::set<const SpriteRenderer*> Shown(const Node& root) {
   std::set<const SpriteRenderer*> shown;
   for (const SpriteRenderer* renderer : root.GetAllInChildren<SpriteRenderer>()) {
-    if (renderer->IsActiveAndEnabled() && renderer->sprite) shown.insert(renderer);
+    if (renderer->IsActiveAndEnabled() && renderer->sprite()) shown.insert(renderer);
   }
   return shown;
 }
@@ -59,13 +59,13 @@ TEST_F(CampusSceneTest, EveryCityHasItsThemeAndLandUnderAllThatItShows) {
     const std::string theme =
         "themes/" + CampusScenery::Instance().themes.at(campus::CityChain::ThemeOf(city - 1)).name;
     const SpriteRenderer& ground = *Find("Outside/Ground").Get<SpriteRenderer>();
-    EXPECT_THAT(std::string(ground.sprite.Name()), testing::HasSubstr(theme));
+    EXPECT_THAT(std::string(ground.sprite().Name()), testing::HasSubstr(theme));
     const float shore = ground.WorldBounds().max.y;
     EXPECT_LT(shore, foundation::CameraController::Instance()->GetMaxY());
 
     for (const char* district : {"Groves", "BuildSites", "CitySide"}) {
       for (const SpriteRenderer* renderer : Shown(Find(district))) {
-        const std::string sprite(renderer->sprite.Name());
+        const std::string sprite(renderer->sprite().Name());
         // The beach reaches two units beyond the ground.
         EXPECT_LT(renderer->node().Position().y, shore + 2) << sprite;
         if (sprite.find("themes/") != std::string::npos) {

@@ -10,6 +10,7 @@
 #include "campus/students/student_manager.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/node.h"
+#include "engine/world/world_renderer.h"
 #include "foundation/camera/camera_controller.h"
 
 namespace bench {
@@ -61,6 +62,7 @@ void CampusFrame(benchmark::State& state) {
   state.counters["p99_ms"] = times[times.size() * 99 / 100];
   state.counters["most_draw_calls"] = drawCalls;
   state.counters["most_overdraw"] = overdraw;
+  state.counters["unsettled"] = WorldRenderer::UnsettledCount();
   state.counters["students"] =
       static_cast<double>(campus::StudentManager::Instance()->GetAllStudents().size());
 }

@@ -69,7 +69,7 @@ class Scene {
     RandomStream chance;
     for (int i = 0; i < count; ++i) {
       Node& node = parent.AddChild();
-      node.Add<SpriteRenderer>(kPicture).drawSize = Vec2{1, 1} * (kSpritePixels / kPixelsPerUnit);
+      node.Add<SpriteRenderer>(kPicture).SetDrawSize(Vec2{1, 1} * (kSpritePixels / kPixelsPerUnit));
       node.Add<Mover>(Motion::Any(chance));
     }
   }

@@ -60,7 +60,7 @@ Routine BuildingConfig::FadeInOrOutEnumerator(Handle<Node> part, bool isSmoke, f
   for (SpriteRenderer* renderer : part->GetAllInChildren<SpriteRenderer>()) {
     if (!renderer->node().ActiveInHierarchy()) continue;
     renderers.emplace_back(renderer);
-    if (isSmoke && !renderer->drawSize) {
+    if (isSmoke && !renderer->drawSize()) {
       SmokePSPool::Instance()->Play(renderer->WorldBounds().Center(),
                                     SmokePSPool::SmokeType::Small);
     }

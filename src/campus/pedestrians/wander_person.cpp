@@ -37,8 +37,8 @@ void WanderPerson::CheckNode() {
 
 void WanderPerson::Start() {
   const StudentManager& gait = *StudentManager::Instance();
-  wanderPersonSpriteRenderer->sprite =
-      Random::Pick(WanderPersonManager::Instance()->wanderPersonSprites);
+  wanderPersonSpriteRenderer->SetSprite(
+      Random::Pick(WanderPersonManager::Instance()->wanderPersonSprites));
   randomShakeDelay_ = Random::Range(
       0.0f, gait.studentMoveShakeSpeed * static_cast<float>(gait.studentMoveShakeCurve.KeyCount()));
 }

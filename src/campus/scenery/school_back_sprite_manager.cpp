@@ -9,7 +9,7 @@ namespace campus {
 namespace {
 
 void Dress(engine::SpriteRenderer& renderer, const SpriteUnit& unit) {
-  renderer.sprite = unit.sprite;
+  renderer.SetSprite(unit.sprite);
 }
 
 void Dress(engine::SpriteRenderer& renderer, const ShadowUnit& unit) {

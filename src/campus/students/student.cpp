@@ -141,7 +141,7 @@ void Student::SetStudentFlight() {
 void Student::SetStudentWalk() {
   const StudentManager& manager = *StudentManager::Instance();
   isFlight_ = false;
-  spriteRenderer->sprite = Random::Pick(manager.studentSprites);
+  spriteRenderer->SetSprite(Random::Pick(manager.studentSprites));
   randomShakeDelay_ = manager.RandomShakeDelay();
 }
 
@@ -160,7 +160,7 @@ void Student::changeFlightSprite(flightDirection direction) {
       &StudentManager::flightStudentUp, &StudentManager::flightStudentDown,
       &StudentManager::flightStudentRight, &StudentManager::flightStudentLeft};
   const auto figures = kFiguresByDirection.at(static_cast<std::size_t>(direction));
-  spriteRenderer->sprite = ((*StudentManager::Instance()).*figures).at(flightStudentIndex_);
+  spriteRenderer->SetSprite(((*StudentManager::Instance()).*figures).at(flightStudentIndex_));
 }
 
 void Student::SetProgressBar(float fillPercent) {

@@ -55,6 +55,9 @@ class Component : public Object {
   virtual void OnMessage(std::string_view /*name*/) {}
   // A child came, went, moved in the order, was switched or was resized.
   virtual void OnChildrenChanged() {}
+  // The node's place or an ancestor's changed, after Node::WatchPlace. Called once, when the
+  // node's map to the world first goes stale; asking for it again watches for the next change.
+  virtual void OnPlaceChanged() {}
 
   // Lower wakes and starts earlier.
   virtual int ExecutionOrder() const { return 0; }

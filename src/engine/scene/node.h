@@ -5,6 +5,7 @@
 // Positions without a prefix are world units for the campus and screen pixels under a Canvas.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,6 +164,10 @@ class Node final : public Object {
     return toWorld_;
   }
   Vec2 WorldToLocal(Vec2 point) const { return ToWorld().Inverse().Point(point); }
+  // Has OnPlaceChanged of the node's components called the next time its map to the world goes
+  // stale. Each call is answered by one notice, or taken back by UnwatchPlace.
+  void WatchPlace();
+  void UnwatchPlace();
 
  private:
   friend class Scenes;
@@ -187,6 +192,8 @@ class Node final : public Object {
   mutable Affine toWorld_;
   mutable Vec2 size_;
   mutable bool placeDirty_ = true;
+  // How many watch its place.
+  std::uint16_t placeWatchers_ = 0;
   bool activeSelf_ = true;
   bool active_ = false;
   bool building_ = false;

@@ -77,9 +77,23 @@ Vec2 Node::AnchorPoint() const {
   return parent_->Size() * (anchor - parent_->pivot_);
 }
 
+void Node::WatchPlace() {
+  // Stale, it would hear of no change until it is worked out again.
+  ToWorld();
+  ++placeWatchers_;
+}
+
+void Node::UnwatchPlace() {
+  if (placeWatchers_ > 0) --placeWatchers_;
+}
+
 void Node::InvalidatePlace() {
   if (placeDirty_) return;
   placeDirty_ = true;
+  if (placeWatchers_ > 0) {
+    placeWatchers_ = 0;
+    for (const auto& component : components_) component->OnPlaceChanged();
+  }
   for (const auto& child : children_) child->InvalidatePlace();
 }
 

@@ -1,6 +1,9 @@
 #include "engine/world/world_renderer.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/app.h"
@@ -41,9 +44,45 @@ struct Sorted {
   }
 };
 
+// A settled renderer, filed with its bounds.
+struct Filed {
+  WorldRenderer* renderer;
+  Rect bounds;
+};
+
+// Squares of the world in which settled renderers are filed.
+constexpr float kCellUnits = 8;
+// One that would be filed in more squares goes on a list of its own, which every view looks at.
+constexpr int kMostCells = 16;
+// A renderer settles after its bounds have stayed the same for so many frames, so that one that
+// moves in fits and starts is not filed and taken out again all the time.
+constexpr int kFramesToSettle = 30;
+
+struct Cells {
+  int left;
+  int bottom;
+  int right;
+  int top;
+
+  static Cells Of(const Rect& bounds) {
+    const auto cell = [](float units) { return static_cast<int>(std::floor(units / kCellUnits)); };
+    return {cell(bounds.min.x), cell(bounds.min.y), cell(bounds.max.x), cell(bounds.max.y)};
+  }
+  std::int64_t Count() const {
+    return std::int64_t{right - left + 1} * std::int64_t{top - bottom + 1};
+  }
+  static std::uint64_t Key(int x, int y) {
+    return std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(y);
+  }
+};
+
 struct Renderers {
-  std::vector<WorldRenderer*> enabled;
+  // Those culled one by one.
+  std::vector<WorldRenderer*> unsettled;
+  std::unordered_map<std::uint64_t, std::vector<Filed>> cells;
+  std::vector<Filed> large;
   std::vector<Sorted> inView;
+  std::int64_t frame = 0;
   std::uint32_t nextSerial = 0;
 };
 
@@ -77,35 +116,150 @@ Affine FromArtUnits(const Affine& toWorld) {
 
 }  // namespace
 
+// Moves renderers between the list of those culled one by one and the files of settled ones.
+struct Culling {
+  static void Unsettle(WorldRenderer& renderer) {
+    Renderers& renderers = State<Renderers>();
+    if (renderer.settled_) {
+      renderer.settled_ = false;
+      renderer.stillFrames_ = 0;
+      Unfile(renderers, renderer);
+    }
+    if (renderer.slot_ < 0) {
+      renderer.slot_ = static_cast<int>(renderers.unsettled.size());
+      renderers.unsettled.push_back(&renderer);
+    }
+  }
+
+  static void Leave(WorldRenderer& renderer) {
+    Renderers& renderers = State<Renderers>();
+    if (renderer.settled_) {
+      renderer.settled_ = false;
+      renderer.node().UnwatchPlace();
+      Unfile(renderers, renderer);
+    }
+    if (renderer.slot_ >= 0) TakeOffList(renderers, renderer);
+  }
+
+  // Called for an unsettled renderer, with its bounds in this frame.
+  static void Notice(WorldRenderer& renderer, const Rect& bounds) {
+    if (bounds != renderer.lastBounds_) {
+      renderer.lastBounds_ = bounds;
+      renderer.stillFrames_ = 0;
+      return;
+    }
+    if (++renderer.stillFrames_ < kFramesToSettle || !renderer.CanSettle()) return;
+    Renderers& renderers = State<Renderers>();
+    TakeOffList(renderers, renderer);
+    renderer.settled_ = true;
+    renderer.settledBounds_ = renderer.SettledBounds();
+    renderer.node().WatchPlace();
+    const Filed filed{&renderer, renderer.settledBounds_};
+    const Cells cells = Cells::Of(filed.bounds);
+    if (cells.Count() > kMostCells) return renderers.large.push_back(filed);
+    for (int x = cells.left; x <= cells.right; ++x) {
+      for (int y = cells.bottom; y <= cells.top; ++y) {
+        renderers.cells[Cells::Key(x, y)].push_back(filed);
+      }
+    }
+  }
+
+  // Calls `visit` with each settled renderer whose bounds overlap the view, once.
+  template <class Visit>
+  static void ForEachSettledIn(Renderers& renderers, const Rect& view, Visit visit) {
+    const auto take = [&](const Filed& filed) {
+      if (!view.Overlaps(filed.bounds) || filed.renderer->seenFrame_ == renderers.frame) return;
+      filed.renderer->seenFrame_ = renderers.frame;
+      visit(*filed.renderer);
+    };
+    for (const Filed& filed : renderers.large) take(filed);
+    const Cells cells = Cells::Of(view);
+    for (int x = cells.left; x <= cells.right; ++x) {
+      for (int y = cells.bottom; y <= cells.top; ++y) {
+        const auto found = renderers.cells.find(Cells::Key(x, y));
+        if (found == renderers.cells.end()) continue;
+        for (const Filed& filed : found->second) take(filed);
+      }
+    }
+  }
+
+ private:
+  static void TakeOffList(Renderers& renderers, WorldRenderer& renderer) {
+    auto& list = renderers.unsettled;
+    list[renderer.slot_] = list.back();
+    list[renderer.slot_]->slot_ = renderer.slot_;
+    list.pop_back();
+    renderer.slot_ = -1;
+  }
+
+  static void Unfile(Renderers& renderers, const WorldRenderer& renderer) {
+    const auto remove = [&](std::vector<Filed>& files) {
+      const auto found = std::ranges::find(files, &renderer, &Filed::renderer);
+      if (found == files.end()) return;
+      *found = files.back();
+      files.pop_back();
+    };
+    const Cells cells = Cells::Of(renderer.settledBounds_);
+    if (cells.Count() > kMostCells) return remove(renderers.large);
+    for (int x = cells.left; x <= cells.right; ++x) {
+      for (int y = cells.bottom; y <= cells.top; ++y) {
+        const auto found = renderers.cells.find(Cells::Key(x, y));
+        if (found == renderers.cells.end()) continue;
+        remove(found->second);
+        if (found->second.empty()) renderers.cells.erase(found);
+      }
+    }
+  }
+};
+
 WorldRenderer::WorldRenderer() : serial_(State<Renderers>().nextSerial++) {}
 
 void WorldRenderer::FetchAhead() const { Prefetch(&node(), kNodePlaceBytes); }
 
 void WorldRenderer::OnEnable() {
-  auto& enabled = State<Renderers>().enabled;
-  slot_ = static_cast<int>(enabled.size());
-  enabled.push_back(this);
+  stillFrames_ = 0;
+  Culling::Unsettle(*this);
 }
 
-void WorldRenderer::OnDisable() {
-  auto& enabled = State<Renderers>().enabled;
-  enabled[slot_] = enabled.back();
-  enabled[slot_]->slot_ = slot_;
-  enabled.pop_back();
+void WorldRenderer::OnDisable() { Culling::Leave(*this); }
+
+// The node's watch is spent with the notice.
+void WorldRenderer::OnPlaceChanged() {
+  if (settled_) Culling::Unsettle(*this);
+}
+
+void WorldRenderer::Moved() {
+  stillFrames_ = 0;
+  if (!settled_) return;
+  node().UnwatchPlace();
+  Culling::Unsettle(*this);
+}
+
+int WorldRenderer::UnsettledCount() {
+  return static_cast<int>(State<Renderers>().unsettled.size());
 }
 
 void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
   Renderers& renderers = State<Renderers>();
+  ++renderers.frame;
   const Rect view = camera.ViewRect();
   renderers.inView.clear();
-  FetchingAhead(
-      renderers.enabled, [](const WorldRenderer* renderer) { return renderer; },
-      [&](const WorldRenderer* renderer) {
-        if (!view.Overlaps(renderer->WorldBounds())) return;
-        const float height = renderer->node().Position().y + renderer->sortingOffset;
-        renderers.inView.emplace_back(renderer->sortingLayer, renderer->sortingOrder, -height,
-                                      renderer->serial_, renderer);
-      });
+  const auto take = [&](const WorldRenderer& renderer) {
+    const float height = renderer.node().Position().y + renderer.sortingOffset;
+    renderers.inView.emplace_back(renderer.sortingLayer, renderer.sortingOrder, -height,
+                                  renderer.serial_, &renderer);
+  };
+  Culling::ForEachSettledIn(renderers, view, take);
+  // By index, as a renderer that settles leaves the list.
+  auto& unsettled = renderers.unsettled;
+  for (std::size_t i = unsettled.size(); i-- > 0;) {
+    if (i >= kRendererAhead) Prefetch(unsettled[i - kRendererAhead], sizeof(SpriteRenderer));
+    if (i >= kPointeesAhead) unsettled[i - kPointeesAhead]->FetchAhead();
+    WorldRenderer& renderer = *unsettled[i];
+    const Rect bounds = renderer.WorldBounds();
+    if (view.Overlaps(bounds)) take(renderer);
+    Culling::Notice(renderer, bounds);
+  }
   std::sort(renderers.inView.begin(), renderers.inView.end());
 
   const DrawContext context{
@@ -119,11 +273,11 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
 Rect SpriteRenderer::ArtBox() const {
   // Read here rather than through Sprite::Box, whose call cost as much as the rest: this runs
   // twice for every sprite in every frame.
-  const SpriteData* data = sprite.data();
+  const SpriteData* data = sprite_.data();
   const Rect box = data ? data->box : Rect{};
-  if (!drawSize) return box;
-  const Vec2 size = *drawSize * kArtUnitsPerWorldUnit;
-  if (!sprite) return Rect::Around({}, size);
+  if (!drawSize_) return box;
+  const Vec2 size = *drawSize_ * kArtUnitsPerWorldUnit;
+  if (!sprite_) return Rect::Around({}, size);
   const Vec2 stretch{size.x / box.Width(), size.y / box.Height()};
   return {box.min * stretch, box.max * stretch};
 }
@@ -138,14 +292,33 @@ Rect SpriteRenderer::WorldBounds() const {
   return FromArtUnits(node().ToWorld()).Bounds(FlippedArtBox());
 }
 
+Rect SpriteRenderer::SettledBounds() const {
+  const Rect box = ArtBox();
+  const Rect either{{std::min(box.min.x, -box.max.x), std::min(box.min.y, -box.max.y)},
+                    {std::max(box.max.x, -box.min.x), std::max(box.max.y, -box.min.y)}};
+  return FromArtUnits(node().ToWorld()).Bounds(either);
+}
+
+void SpriteRenderer::SetSprite(Sprite sprite) {
+  if (sprite == sprite_) return;
+  Moved();
+  sprite_ = sprite;
+}
+
+void SpriteRenderer::SetDrawSize(std::optional<Vec2> size) {
+  if (size == drawSize_) return;
+  Moved();
+  drawSize_ = size;
+}
+
 void SpriteRenderer::FetchAhead() const {
   WorldRenderer::FetchAhead();
-  if (sprite) Prefetch(sprite.data());
+  if (sprite_) Prefetch(sprite_.data());
 }
 
 void SpriteRenderer::Draw(const DrawContext& context) const {
-  if (!sprite && !drawSize) return;
-  context.Paint(sprite, FromArtUnits(node().ToWorld()), FlippedArtBox(), color, *this,
+  if (!sprite_ && !drawSize_) return;
+  context.Paint(sprite_, FromArtUnits(node().ToWorld()), FlippedArtBox(), color, *this,
                 material.get());
 }
 

@@ -1,6 +1,12 @@
 // What is drawn in the world. Renderers outside the camera's view are skipped; the rest are sorted
 // by layer, then by order, then by height, so that of two things the one standing lower is in
 // front.
+//
+// Most of a campus stands still, and looking at every renderer in every frame to find the tenth in
+// view was half of the drawing's own work. So a renderer that can tell when its bounds change, and
+// has kept them for a while, settles: its bounds are filed by the part of the world they cover,
+// and the view looks only at its own parts. A change to its node's place or to its picture wakes it
+// again.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +34,12 @@ class WorldRenderer : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnPlaceChanged() override;
 
   // For the frame loop.
   static void DrawAll(const Camera& camera, DrawList& list);
+  // How many are culled one by one in each frame, not settled; for tests and the benchmarks.
+  static int UnsettledCount();
 
   int sortingLayer = 0;
   int sortingOrder = 0;
@@ -40,16 +49,35 @@ class WorldRenderer : public Component {
  protected:
   WorldRenderer();
 
+  // Whether the bounds change only with the node's place and with what calls Moved, so that the
+  // renderer may settle. A subclass whose bounds depend on more says no.
+  virtual bool CanSettle() const { return false; }
+  // The bounds to settle with, which may be larger than WorldBounds.
+  virtual Rect SettledBounds() const { return WorldBounds(); }
+  // Wakes a settled renderer, whose bounds are about to change.
+  void Moved();
+
  private:
+  friend struct Culling;
+
   // Breaks ties: what was made later is drawn later.
   std::uint32_t serial_;
-  int slot_ = 0;
+  // In the list of those culled one by one, while not settled.
+  int slot_ = -1;
+  // The frames in a row that ended with these bounds.
+  Rect lastBounds_;
+  int stillFrames_ = 0;
+  bool settled_ = false;
+  // Filed with these, while settled.
+  Rect settledBounds_;
+  // The last frame it was found in view, so that it is taken once though filed more than once.
+  std::int64_t seenFrame_ = -1;
 };
 
 // A sprite with its pivot on the node.
 class SpriteRenderer : public WorldRenderer, public Look {
  public:
-  explicit SpriteRenderer(Sprite picture = {}, int layer = 0, int order = 0) : sprite(picture) {
+  explicit SpriteRenderer(Sprite picture = {}, int layer = 0, int order = 0) : sprite_(picture) {
     sortingLayer = layer;
     sortingOrder = order;
   }
@@ -65,15 +93,26 @@ class SpriteRenderer : public WorldRenderer, public Look {
   void Draw(const DrawContext& context) const override;
   void FetchAhead() const override;
 
-  Sprite sprite;
+  const Sprite& sprite() const { return sprite_; }
+  void SetSprite(Sprite sprite);
+  // World units to stretch, slice or tile the sprite over. With no sprite, a plain rectangle.
+  const std::optional<Vec2>& drawSize() const { return drawSize_; }
+  void SetDrawSize(std::optional<Vec2> size);
+
   Color color;
   MaterialPtr material;
-  // World units to stretch, slice or tile the sprite over. With no sprite, a plain rectangle.
-  std::optional<Vec2> drawSize;
+
+ protected:
+  bool CanSettle() const override { return true; }
+  // Holds whichever way the sprite is flipped, as the flips are plain fields.
+  Rect SettledBounds() const override;
 
  private:
   Rect ArtBox() const;
   Rect FlippedArtBox() const;
+
+  Sprite sprite_;
+  std::optional<Vec2> drawSize_;
 };
 
 // Puts interface graphics (labels, images, bars, particles) into the world as one sorted piece.

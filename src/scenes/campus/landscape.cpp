@@ -123,7 +123,7 @@ class OutsideBuilder {
         SpriteRenderer& across = AddCoastPiece(shore, band, "", at, {0, end});
         across.node().SetRotation(90 * end);
         across.tiled = true;
-        across.drawSize = Vec2{depth, Width()};
+        across.SetDrawSize(Vec2{depth, Width()});
       }
     }
   }

@@ -54,9 +54,9 @@ SpriteRenderer& AddSprite(Node& parent, std::string name, std::string_view sprit
 }
 
 void Cover(SpriteRenderer& renderer, const Rect& area) {
-  const Rect box = renderer.sprite.Box();
+  const Rect box = renderer.sprite().Box();
   const Vec2 pivot{-box.min.x / box.Width(), -box.min.y / box.Height()};
-  renderer.drawSize = area.Size();
+  renderer.SetDrawSize(area.Size());
   renderer.node().SetLocalPosition(area.min + area.Size() * pivot);
 }
 
@@ -119,7 +119,7 @@ void Decorator::AddCopy(Node& parent, const Prop& prop, const RoomSite* room, Ve
 
 void Decorator::SetSprite(SpriteRenderer& renderer, const std::string& name) {
   if (name.find(kThemeMark) == std::string::npos) {
-    renderer.sprite = WorldSprite(name);
+    renderer.SetSprite(WorldSprite(name));
     return;
   }
   Enrol(renderer, name, spriteUnits_, themeManager_.SpriteUnits,

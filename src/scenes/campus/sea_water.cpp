@@ -30,7 +30,7 @@ void SeaWater::LateUpdate() {
   const Color shallow = material->GetColor(campus::SeaColorManager::kShallow);
   for (const auto& band : shallows) band->color = shallow;
   for (const auto& sheet : waves) {
-    sheet->tileOffset = {sheet->sprite.Size().x * seconds / kSecondsPerWaveTile,
+    sheet->tileOffset = {sheet->sprite().Size().x * seconds / kSecondsPerWaveTile,
                          kWaveLiftArtUnits * swell};
   }
   for (const Surf& piece : surf) {

@@ -29,7 +29,7 @@ Label& AddWorldLabel(Node& parent, std::string name, Vec2 at, Vec2 size, const T
 Node& AddPlate(Node& parent, std::string name, std::string_view sprite, Vec2 size, Vec2 at) {
   SpriteRenderer& plate =
       AddSprite(parent, std::move(name), "signs/" + std::string(sprite), at, kSignLayer);
-  plate.drawSize = size;
+  plate.SetDrawSize(size);
   return plate.node();
 }
 
