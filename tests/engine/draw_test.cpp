@@ -121,6 +121,12 @@ class WorldDrawTest : public EngineFixture {
     block.color = kRed;
     block.SetDrawSize(Vec2{1, 1});
     holder.SetPosition({30, 0});
+    // Scenery far off, so that the view looks in its own squares rather than through them all.
+    for (int i = 0; i < 100; ++i) {
+      Node& far = Scenes::Root().AddChild();
+      far.Add<SpriteRenderer>().SetDrawSize(Vec2{1, 1});
+      far.SetPosition({static_cast<float>(1000 + i % 10 * 16), static_cast<float>(i / 10 * 16)});
+    }
   }
 
   // Lets the block stand still long enough to settle, then tells whether the middle of the

@@ -65,7 +65,12 @@ struct Cells {
   int top;
 
   static Cells Of(const Rect& bounds) {
-    const auto cell = [](float units) { return static_cast<int>(std::floor(units / kCellUnits)); };
+    // Beyond any world, and not a number, count as far away.
+    constexpr float kFarthest = 1 << 20;
+    const auto cell = [](float units) {
+      const float cell = std::floor(units / kCellUnits);
+      return static_cast<int>(cell <= kFarthest ? std::max(cell, -kFarthest) : kFarthest);
+    };
     return {cell(bounds.min.x), cell(bounds.min.y), cell(bounds.max.x), cell(bounds.max.y)};
   }
   std::int64_t Count() const {
@@ -174,6 +179,13 @@ struct Culling {
     };
     for (const Filed& filed : renderers.large) take(filed);
     const Cells cells = Cells::Of(view);
+    // A view wider than the files are many looks through them all.
+    if (cells.Count() > std::ssize(renderers.cells)) {
+      for (const auto& [key, files] : renderers.cells) {
+        for (const Filed& filed : files) take(filed);
+      }
+      return;
+    }
     for (int x = cells.left; x <= cells.right; ++x) {
       for (int y = cells.bottom; y <= cells.top; ++y) {
         const auto found = renderers.cells.find(Cells::Key(x, y));
