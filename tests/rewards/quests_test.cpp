@@ -116,6 +116,10 @@ TEST_F(QuestTest, TheTrackerFollowsGuideQuestsAndLeavesWithThem) {
   Play(R"(expect SmallQuestPanel/Content "Save up 900 coins"
           money 950
           until SmallQuestPanel/Done
+          money 0
+          gone SmallQuestPanel/Done
+          money 950
+          until SmallQuestPanel/Done
           expect SmallQuestPanel/Status 900/900
           tap SmallQuestPanel/Btn
           event guide_quest_tip finished=1
@@ -147,6 +151,31 @@ TEST_F(QuestTest, TheTrackerKeepsTheTickOfAFinishedQuestAcrossAReload) {
     Play(
         "until SmallQuestPanel/Btn\nexpect SmallQuestPanel/Status 1/1\nuntil SmallQuestPanel/Done");
   }
+}
+
+// A new city takes the classroom back to its first lesson, so the goal met in the last one is not
+// met any more, though its completion was raised in this run.
+TEST_F(QuestTest, TheTrackerTicksAGoalOnlyWhileItIsMetInTheNewCity) {
+  TrackGuideQuest("GLOBAL", "reachlevel_lesson1", 5);
+  // The campus and its classrooms are built anew with the scene.
+  const auto teachTheFifthLesson = [] { ShopBase::ShopList().front()->status.item_1_level = 5; };
+  teachTheFifthLesson();
+  Play("until SmallQuestPanel/Done\nexpect SmallQuestPanel/Status 5/5");
+
+  Wallet::SetMoney(1e13);
+  ASSERT_TRUE(campus::CityPanel2Controller::Instance()->UnlockNewCity());
+  game.Step();
+  Play(R"(until SmallQuestPanel/Btn
+          expect SmallQuestPanel/Status 1/5
+          wait 1
+          gone SmallQuestPanel/Done 0)");
+
+  teachTheFifthLesson();
+  Play(R"(until SmallQuestPanel/Done
+          expect SmallQuestPanel/Status 5/5
+          tap SmallQuestPanel/Btn
+          tap QuestPanel/GetAwardBtn
+          saved hasFinishQuestNum 1)");
 }
 
 TEST_F(QuestTest, EveryShippedQuestParsesAndHasItsTexts) {

@@ -187,10 +187,17 @@ TEST_F(TutorialTest, TheFirstBookCannotBeLostByClosingOrScrollingTheStore) {
           drag screen 0 -45 0.1
           wait 2
           tap ButtonHolder/BuyBtn
+          until OpenCardController/cardBackSprite
+          event iap_guide_3
+          wait 1
+          events 0 novice_kit_show
+          gone MainPanel/Package2Btn 0
           tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60
           tap OpenCardController/closeBtn
           saved StepStore_IsFinishStatus 1
-          events 1 iap_guide_4)");
+          events 1 iap_guide_4
+          events 1 novice_kit_show
+          until MainPanel/Package2Btn)");
   EXPECT_FALSE(Guide().StepStore_IsRunning);
 }
 
@@ -212,8 +219,12 @@ TEST_F(TutorialTest, AKillDuringTheFirstBooksShowGoesOnFromTheGrant) {
   };
   const int copies = ownedCopies();
   ASSERT_GT(copies, 0);
-  Play(R"(kill
+  Play(R"(events 0 novice_kit_show
+          kill
           saved StepStore_IsFinishStatus 1
+          # The step ended with the grant, and its package starts with the scene.
+          events 1 novice_kit_show
+          until MainPanel/Package2Btn
           wait 5
           gone ButtonHolder/StoreBtn 0
           money 1e30

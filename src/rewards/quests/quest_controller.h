@@ -26,8 +26,6 @@ class QuestController : public engine::Object {
   static void ResetSavedValues();
   // Once for a quest in a run, when its goal is first found met.
   static engine::Event<const Quest*>& OnQuestComplete();
-  // Whether OnQuestComplete has been raised for the current quest.
-  bool hasSendFinishEventMessage() const { return hasSendFinishEventMessage_; }
   // With the next quest, which is null after the last.
   static engine::Event<const Quest*>& OnQuestNew();
 

@@ -1,6 +1,7 @@
 #include "rewards/quests/small_quest_panel_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
@@ -38,10 +39,7 @@ void SmallQuestPanel::StopAnim() { QuestAnimator->Play(kUnfinishState); }
 
 void SmallQuestPanelController::OnGameSceneStart() {
   InitUI();
-  // The completion is raised once in a run, so a tracker of a reloaded scene may have missed it.
-  QuestController& quests = QuestController::Instance();
-  const Quest* quest = quests.currentQuest();
-  if (quest && quest->IsGuide() && quests.hasSendFinishEventMessage()) smallQuestPanel->PlayAnim();
+  ShowTick(QuestController::Instance().IsCurrentQuestFinish());
   Open();
   foundation::GameCanvasManager::Instance()->AddToUpdatePerSec(
       {this, &SmallQuestPanelController::UpdateUIPerSec});
@@ -71,11 +69,13 @@ void SmallQuestPanelController::UpdateUI() {
   if (!quest) return;
   smallQuestPanel->Content->SetText(
       GameConfig::GetTranslation(quest->GetDescKey(), {Whole(quest->GetContextRequestValue())}));
-  if (quests.IsCurrentQuestFinish()) {
+  const bool isMet = quests.IsCurrentQuestFinish();
+  if (isMet) {
     smallQuestPanel->SetTextGreen();
   } else {
     smallQuestPanel->SetTextYellow();
   }
+  ShowTick(isMet);
   const double target = quests.GetTargetValue();
   smallQuestPanel->Status->SetText(Whole(std::min(quests.GetCurrentValue(), target)) + "/" +
                                    Whole(target));
@@ -84,13 +84,25 @@ void SmallQuestPanelController::UpdateUI() {
 void SmallQuestPanelController::OnQuestNew(const Quest* quest) {
   if (!quest) return;
   if (!quest->IsGuide()) return Hide();
-  smallQuestPanel->StopAnim();
+  ShowTick(false);
 }
 
 void SmallQuestPanelController::OnQuestComplete(const Quest* quest) {
   if (!quest) return;
   if (!quest->IsGuide()) return Hide();
-  smallQuestPanel->PlayAnim();
+  ShowTick(true);
+}
+
+// The completion is raised once in a run, and a new city can take a met goal back, so the tracker
+// also asks the goal itself: at the scene start and at each refresh.
+void SmallQuestPanelController::ShowTick(bool isMet) {
+  // Playing the state again would start its swell over.
+  if (std::exchange(isTickShown_, isMet) == isMet) return;
+  if (isMet) {
+    smallQuestPanel->PlayAnim();
+  } else {
+    smallQuestPanel->StopAnim();
+  }
 }
 
 void SmallQuestPanelController::OnClickQuestPanelBtn() {

@@ -52,6 +52,11 @@ class SmallQuestPanelController : public foundation::PanelControllerBase,
  private:
   void OnQuestNew(const Quest* quest);
   void OnQuestComplete(const Quest* quest);
+  // Shows the finished animation with its tick while the current goal is met.
+  void ShowTick(bool isMet);
+
+  // The animator starts in the unfinished state.
+  bool isTickShown_ = false;
 };
 
 }  // namespace rewards

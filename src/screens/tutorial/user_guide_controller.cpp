@@ -91,6 +91,7 @@ void UserGuideController::OnGameSceneStart() {
   questHelp = node().Add<QuestHelp>(*this);
   steps_ = node().Add<LaterSteps>(*this);
 
+  StepStore_BeginMissedPackage();
   if (Step1_IsFinish()) {
     Step2_StartCheckAndTrigger();
     Step3_StartCheckAndTrigger();
@@ -154,11 +155,13 @@ void UserGuideController::StepStore_StartCheckAndTrigger() {
                 &LaterSteps::StepStore_Start});
 }
 
-void UserGuideController::StepStore_OnBookGranted() {
-  StepStore_SetFinish();
-  // Its periods start with the end of the step, and after a kill in the show nothing else would
-  // start them.
-  store::StoreDataWrapper::GetPackageStoreItem(store::PackageType::newbie).InitStatusAndCountdown();
+void UserGuideController::StepStore_OnBookGranted() { StepStore_SetFinish(); }
+
+void UserGuideController::StepStore_BeginMissedPackage() {
+  if (UserGuideClose() || !StepStore_IsFinish()) return;
+  store::StoreItem& package =
+      store::StoreDataWrapper::GetPackageStoreItem(store::PackageType::newbie);
+  if (!package.HasStatus()) package.InitStatusAndCountdown();
 }
 
 void UserGuideController::Step4_StartCheckAndTrigger() {

@@ -45,7 +45,7 @@ class UserGuideController : public foundation::PanelControllerBase,
   void StepStore_StartCheckAndTrigger();
   void Step4_StartCheckAndTrigger();
   // Marks the store's step done, ahead of the flush of the free book's cards. The step itself goes
-  // on until the cards have been shown.
+  // on until the cards have been shown, and only its end begins the newbie package.
   void StepStore_OnBookGranted();
 
   engine::Handle<UserGuidePanel> userGuidePanel;
@@ -66,6 +66,9 @@ class UserGuideController : public foundation::PanelControllerBase,
   void StartWatcher(bool& isCheckRunning, Watch watch);
   engine::Routine CheckAndTrigger(Watch watch);
   bool MayInterrupt() const;
+  // The end of the store's step begins the newbie package. A step stored done with the free book,
+  // and then cut short by a kill in the book's show, never had that end.
+  void StepStore_BeginMissedPackage();
 
   engine::Handle<LaterSteps> steps_;
   bool step2_IsCheckRunning_ = false;

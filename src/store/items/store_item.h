@@ -37,6 +37,8 @@ class StoreItem : public engine::Object {
   // Sets the timer to what the game clock leaves of the period, if one has begun.
   void ResumeCountdown();
   bool IsHiding() const;
+  // Whether it was ever shown or hidden, and so has a period under way or over.
+  bool HasStatus() const;
   bool IsSetDisplayForver() const { return displayMin < 0; }
   std::int64_t GetStatusChangeTimeoutRemainSeconds() const;
 
@@ -65,7 +67,6 @@ class StoreItem : public engine::Object {
   StoreItem(const StoreItemConfig& config, std::string_view kindName, int maxQuality);
 
  private:
-  bool HasStatus() const;
   void ReportStatusChange(bool hide) const;
   void CancelTimer();
   void SetChangeStatusTimer();
