@@ -1,14 +1,24 @@
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "campus/cities/city_panel2_controller.h"
 #include "campus/live_campus_fixture.h"
 #include "campus/students/student_save_file.h"
+#include "engine/time/time.h"
+#include "foundation/config/game_config.h"
 #include "platform/prefs/key_value_store.h"
 #include "screens/settings/downloaded_game.h"
+#include "screens/settings/new_setting_panel.h"
 #include "services/login/login.h"
 
 namespace campus {
 namespace {
+
+using foundation::GameConfig;
+
+// How long a reload fades to black.
+constexpr double kFadeSeconds = 2;
 
 class StudentSaveTest : public LiveCampusTest {
  protected:
@@ -105,6 +115,86 @@ TEST_F(StudentSaveTest, AnExamRunningAtAReloadGoesOnAndIsPaidOnce) {
     game.Wait(30);
     EXPECT_EQ(exams.size(), 1u);
   }
+}
+
+// A fee has come since the last save, and an exam has begun that only the record in memory knows
+// of. A kill during the reload's fade or soon after the new scene keeps the fee and pays the exam,
+// once; the paid exam, when it was in the file, is not paid again.
+TEST_F(StudentSaveTest, AKillAtAReloadLosesNeitherTheFeesNorTheExamsSinceTheLastSave) {
+  const std::vector<std::pair<const char*, std::string>> reloads{
+      {"language change", R"(tap MainPanel/SettingBtn
+                             tap LangBtn
+                             tap langArea/{}
+                             tap NewSettingPanel/CloseBtn)"},
+      {"cloud download", R"(tap MainPanel/SettingBtn
+                            tap SaveSyncBtn
+                            tap saveSyncLoadButton
+                            until BlackMask 5)"}};
+  StartEmpty();
+  Play(R"(tap MainPanel/SettingBtn
+          tap FBBtn
+          until SignInDialog
+          type ada
+          tap SignInDialog/Accept
+          tap SaveSyncBtn
+          tap saveSyncSaveButton
+          gone loadingPanel 5
+          tap NewSettingPanel/CloseBtn 2)");
+  for (const auto& [name, reload] : reloads) {
+    // Halfway through the fade, and just after the new scene's start.
+    for (const double kill : {kFadeSeconds / 2, kFadeSeconds + 0.5}) {
+      for (const bool isPaidExamSaved : {false, true}) {
+        SCOPED_TRACE(fmt::format("{}, killed after {} s, the paid exam {}", name, kill,
+                                 isPaidExamSaved ? "saved" : "not saved"));
+        if (!isPaidExamSaved) game.Away(1);
+        ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
+        if (isPaidExamSaved) game.Away(1);
+        exams.clear();
+        ASSERT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
+        ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
+
+        const engine::Handle<StudentManager> oldScene = Students();
+        const bool isGerman = GameConfig::CurLang() == GameConfig::LangEnum::German;
+        Play(fmt::format(fmt::runtime(reload), isGerman ? "English" : "German"));
+        game.Wait(kill);
+        ASSERT_EQ(oldScene.Get() != nullptr, kill < kFadeSeconds);
+        ASSERT_EQ(RestoredExams(), 1) << "the second exam still runs";
+        const double money = Wallet::Money();
+        game.Kill();
+
+        exams.clear();
+        earned = 0;
+        StartEmpty();
+        EXPECT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
+        game.Wait(30);
+        EXPECT_EQ(exams, std::vector<int>{0}) << "the second exam, and only that";
+        EXPECT_EQ(Wallet::Money(), money + earned);
+      }
+    }
+  }
+}
+
+// The campus runs on behind the fade, so the reload itself saves again.
+TEST_F(StudentSaveTest, AnExamBegunDuringTheFadeOutlivesAKillAfterTheReload) {
+  StartEmpty();
+  Knock(0);
+  // It walks for longer than that before it sits down to the exam.
+  game.Wait(1);
+  auto& settings = *screens::NewSettingPanel::Instance();
+  settings.MarkLanguage(GameConfig::LangEnum::German);
+  settings.OnLangConfirm();
+  const double confirmed = engine::Time::Now();
+  ASSERT_TRUE(game.Until([] { return RestoredExams() == 1; }, 2));
+  ASSERT_LT(engine::Time::Now() - confirmed, kFadeSeconds);
+  game.Wait(kFadeSeconds + 0.5 - (engine::Time::Now() - confirmed));
+  ASSERT_EQ(RestoredExams(), 1);
+  ASSERT_TRUE(exams.empty());
+  game.Kill();
+
+  StartEmpty();
+  EXPECT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
+  game.Wait(30);
+  EXPECT_EQ(exams, std::vector<int>{0});
 }
 
 TEST_F(StudentSaveTest, ANewCityStartsWithoutTheOldCitysExams) {

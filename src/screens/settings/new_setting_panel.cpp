@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "campus/students/student_save.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +14,7 @@
 #include "foundation/sound/sound_controller.h"
 #include "foundation/startup/game_loader.h"
 #include "platform/device/device.h"
+#include "platform/prefs/key_value_store.h"
 #include "rewards/offline/offline_panel_controller.h"
 #include "screens/areas/panel_texts.h"
 #include "screens/settings/lang_item.h"
@@ -41,6 +43,15 @@ constexpr char kGoCaption[] = "GO";
 struct Reload {
   bool IsGameSceneStartFromChangeSetting = false;
 };
+
+// The new scene stores nothing before the end of its first frame, and until a save the exams that
+// began since the last one are known only to the record in memory. So a reload saves as leaving
+// the game does, when the fade begins and again when it ends, since the campus runs on behind it.
+void SaveBeforeTheSceneGoes() {
+  // First the flush, which takes the paid exams out of the file before it stores their fees.
+  platform::Prefs().Flush();
+  campus::StudentSave::Save();
+}
 
 bool IsCloudSaveOffered() {
   using services::RemoteConfigManager;
@@ -196,12 +207,14 @@ void NewSettingPanel::OnLangConfirm() {
 }
 
 void NewSettingPanel::FadeAndReload() {
+  SaveBeforeTheSceneGoes();
   BlackMask::Instance()->OnAnimToBlackComplete.AddUnique(this, &NewSettingPanel::ReloadScene);
   BlackMask::Instance()->PlayAnimToBlack(kFadeSeconds);
 }
 
 void NewSettingPanel::ReloadScene() {
   rewards::OfflinePanelController::Instance()->RecordExitGameTimeStamp();
+  SaveBeforeTheSceneGoes();
   Scenes::Load(foundation::kGameSceneName);
   State<Reload>().IsGameSceneStartFromChangeSetting = true;
 }
