@@ -192,6 +192,27 @@ TEST_F(WishTest, PaysTheCoinsThatTheOverlayShowed) {
   EXPECT_NEAR(Wallet::Money() - before, shown, IncomePerMinute());
 }
 
+TEST_F(WishTest, AKillInTheOverlayPaysTheShownCoinsAtTheNextStart) {
+  Fill(1);
+  game.Away(kWishSeconds + 1);
+  MainADData::Instance().OnFinishWatchAdTrigger();
+  const double shown = IncomePerMinute() * 60;
+  Play("tap MainPanel/GiftLoadBtn\ntap GiftLoadPanel/ReceiveGiftBtn\nuntil BuySuccessPanel");
+  game.Wait(MainADData::Instance().GetEffectLeftTimeSec() + 1);
+  Prefs().Flush();
+  double before = Wallet::Money();
+  Play("kill");
+  ASSERT_LT(IncomePerMinute() * 60, shown * 0.9);
+  EXPECT_NEAR(Wallet::Money() - before, shown, IncomePerMinute());
+  EXPECT_EQ(GiftLoadData::Instance().HasWatchADNum(), 0);
+
+  // A payment saved without the amount pays the income of the start.
+  Play("plant GiftLoadHasWatchADNum 1\nplant GiftLoadHasBeginReceive 1");
+  before = Wallet::Money();
+  Play("restart");
+  EXPECT_NEAR(Wallet::Money() - before, IncomePerMinute() * 60, IncomePerMinute());
+}
+
 TEST_F(WishTest, APaymentThatWasCutShortPaysTheRestOnceAtTheNextStart) {
   Fill(6);
   Receive();

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include "campus/shops/shop_controller.h"
 #include "engine/app.h"
 #include "engine/scene/scenes.h"
 #include "foundation/hub/game_canvas_manager.h"
 #include "platform/notifications/desktop_notifications.h"
+#include "rewards/ads/ad_manager.h"
+#include "rewards/ads/ad_manager_network.h"
 #include "rewards/offline/offline_panel_controller.h"
 #include "rewards/rewards_fixture.h"
 
@@ -23,6 +27,16 @@ class OfflineTest : public RewardsFixture {
   static double SecondsAway() {
     return static_cast<double>(Offline().playerHasExitMiniSec()) / 1000;
   }
+
+  // An hour's offer collected while its ad does not answer, and the next one open.
+  static constexpr std::string_view kNextOfferOverAStalledAd = R"(stall ads.play
+      away 3600
+      tap OfflineView/ADBtn
+      tap OfflineView/CloseBtn
+      wait 3
+      away 3600
+      until OfflineView
+      )";
 };
 
 TEST_F(OfflineTest, OnlyAnAbsenceAboveTheTriggerIsOfferedAndShortOnesNeverAddUp) {
@@ -84,17 +98,51 @@ TEST_F(OfflineTest, CollectingPaysOnceWhenTheAdNeverAnswersNorWhenItAnswersLate)
           wait 3)");
   ExpectMinutesOfIncome(Wallet::Money(), 60);
 
-  // Late, the ad finds the next offer open and must neither pay nor close it.
+  // Late, the ad that was given up is not shown over the next offer, which it does not concern.
   Play(R"(away 3600
           until OfflineView
           restore ads.play
+          wait 8
+          gone AdScreen 0
+          events 0 ui_offline_reward_given
+          tap OfflineView/CloseBtn
+          wait 3)");
+  ExpectMinutesOfIncome(Wallet::Money(), 120);
+}
+
+TEST_F(OfflineTest, TheNextOfferTakesOverAnAdThatNeverAnsweredAndIsDoubledOnce) {
+  Play("money 0");
+  Play(kNextOfferOverAStalledAd);
+  Play(R"(tap OfflineView/ADBtn
+          restore ads.play
           until AdScreen
           gone AdScreen 8
-          event ui_offline_reward_given
+          events 1 ui_offline_reward_given
+          gone OfflineView
+          wait 3)");
+  ExpectMinutesOfIncome(Wallet::Money(), 60 + 120);
+}
+
+// A network that shows a video however late the game calls it off.
+class InsistingAdService : public ADManagerNetwork {
+ protected:
+  void CancelRewardAd() override {}
+};
+
+TEST_F(OfflineTest, AnAdThatPlaysAfterItsOfferWasCollectedReportsNoReward) {
+  Play("money 0");
+  ADManager::Install(std::make_unique<InsistingAdService>());
+  Play("wait 1");
+  Play(kNextOfferOverAStalledAd);
+  Play(R"(restore ads.play
+          until AdScreen
+          gone AdScreen 8
+          events 0 ui_offline_reward_given
           until OfflineView 0
           tap OfflineView/CloseBtn
           wait 3)");
   ExpectMinutesOfIncome(Wallet::Money(), 120);
+  EXPECT_EQ(Prefs().GetInt("hasWatchOfflineADNum"), 0);
 }
 
 TEST_F(OfflineTest, AClockSetBackEarnsNothingAndOwesNothing) {

@@ -59,6 +59,9 @@ class RewardVideo {
   // Who hears of its playing and of its download.
   virtual void SetListener(AdListener& listener) = 0;
   virtual void Show() = 0;
+  // Calls off a show that has not begun, which leaves the video loaded for a later one. A video on
+  // the screen plays on.
+  virtual void CancelShow() = 0;
 };
 
 class AdNetwork {

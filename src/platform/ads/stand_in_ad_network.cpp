@@ -27,13 +27,20 @@ class StandInVideo : public RewardVideo,
   void SetListener(AdListener& listener) override { listener_ = listener; }
 
   void Show() override {
+    isCancelled_ = false;
     if (std::exchange(wasShown_, true)) return;
     calls_.Start(AdNetwork::kPlayCall,
                  [self = shared_from_this()](const Fault& fault) { self->Begin(fault); });
   }
 
+  void CancelShow() override { isCancelled_ = wasShown_; }
+
  private:
   void Begin(const Fault& fault) {
+    if (std::exchange(isCancelled_, false)) {
+      wasShown_ = false;
+      return;
+    }
     if (!listener_) return;
     AdScreen* screen = TryUse<AdScreen>();
     if (!screen) listener_->OnNoActivity();
@@ -89,6 +96,8 @@ class StandInVideo : public RewardVideo,
   ServiceCalls& calls_;
   Handle<AdListener> listener_;
   bool wasShown_ = false;
+  // The show was called off before its screen opened.
+  bool isCancelled_ = false;
   std::optional<Stage> stage_;
 };
 

@@ -30,11 +30,18 @@ bool ADManagerBase::isBannerReady(const std::string& /*placementId*/) {
 
 void ADManagerBase::SetRewardCallback(AdCallback open, AdCallback close, AdCallback given,
                                       AdCallback abandon, AdCallback click) {
+  rewardCaller_ = given;
   rewardDidOpenCallbackDelegate_ = Combined(std::move(open), OnRewardVideoOpen);
   rewardDidCloseCallbackDelegate_ = Combined(std::move(close), OnRewardVideoClose);
   rewardDidGivenCallbackDelegate_ = Combined(std::move(given));
   rewardDidAbandonCallbackDelegate_ = Combined(std::move(abandon));
   rewardDidClickCallbackDelegate_ = Combined(std::move(click));
+}
+
+void ADManagerBase::WithdrawRewardAd(const engine::Object& caller) {
+  if (!rewardCaller_.BelongsTo(&caller)) return;
+  SetRewardCallback({}, {}, {}, {}, {});
+  CancelRewardAd();
 }
 
 void ADManagerBase::SetBannerCallback(AdCallback didShow, AdCallback didRemove) {

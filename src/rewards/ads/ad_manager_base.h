@@ -47,6 +47,10 @@ class ADManagerBase {
   // below as those are now.
   void SetRewardCallback(AdCallback open, AdCallback close, AdCallback given, AdCallback abandon,
                          AdCallback click);
+  // The last caller lets go of the video it asked for: it hears no more of it, and a video that has
+  // not opened is not shown, unless the network cannot call it off. Changes nothing for a caller
+  // whose callbacks were replaced since.
+  void WithdrawRewardAd(const engine::Object& caller);
   void SetBannerCallback(AdCallback didShow, AdCallback didRemove);
   void SetInterstitialCallback(AdCallback didShow, AdCallback didClose);
 
@@ -55,6 +59,9 @@ class ADManagerBase {
   AdEvent OnRewardVideoClose;
 
  protected:
+  // Calls off a show that has not begun.
+  virtual void CancelRewardAd() {}
+
   // A handler may set new callbacks, which an event survives.
   AdEvent rewardDidOpenCallbackDelegate_;
   AdEvent rewardDidCloseCallbackDelegate_;
@@ -65,6 +72,10 @@ class ADManagerBase {
   AdCallback interstitialDidCloseCallbackDelegate_;
   AdCallback bannerDidShowCallbackDelegate_;
   AdCallback bannerDidRemoveCallbackDelegate_;
+
+ private:
+  // The last caller's own `given`, which names that caller.
+  AdCallback rewardCaller_;
 };
 
 }  // namespace rewards

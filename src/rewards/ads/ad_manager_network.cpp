@@ -56,6 +56,10 @@ void ADManagerNetwork::PlayRewardAd(const std::string& /*placementId*/) {
   rewardAd_->Show();
 }
 
+void ADManagerNetwork::CancelRewardAd() {
+  if (rewardAd_) rewardAd_->CancelShow();
+}
+
 void ADManagerNetwork::OnVideoLoaded(std::shared_ptr<platform::RewardVideo> video) {
   Log::Info("rewardVideoAd loaded");
   video->SetListener(*this);

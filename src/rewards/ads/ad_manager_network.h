@@ -28,6 +28,9 @@ class ADManagerNetwork : public ADManagerBase, public platform::AdListener {
   void OnNoActivity() override {}
   void OnDownload(const platform::AdDownload& download) override;
 
+ protected:
+  void CancelRewardAd() override;
+
  private:
   void LoadRewardAd();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "rewards/ads/ad_manager.h"
@@ -47,6 +48,11 @@ bool RewardedAd::Play() {
   click_limit_ = true;
   service.PlayRewardAd(PlacementId());
   return true;
+}
+
+void RewardedAd::Withdraw() {
+  if (!std::exchange(click_limit_, false)) return;
+  if (ADManagerBase* service = ADManager::adManagerBase()) service->WithdrawRewardAd(*this);
 }
 
 ADManagerBase::AdCallback RewardedAd::Relay(AdStep step, const engine::Callback<>& handler) {

@@ -219,9 +219,11 @@ Routine OfflinePanelController::AwaitAd() {
 
 void OfflinePanelController::OnClickCloseBtn() {
   // An ad on the screen always ends, and the offer waits for it to double. One that has not
-  // answered may never do: the player who gives up on it is paid, and it pays nothing later.
+  // answered may never do: the player who gives up on it is paid, and the ad is called off, so
+  // that it neither plays over the next offer nor holds that offer's button.
   if (hasInit_ && !isPaying_ && !isAdShowing_ && IsLeaveTimeLongEnough()) {
     adMayPay_ = false;
+    ad_.Withdraw();
     AddOfflineMoney(1);
     ad_.Report(AdStep::ViewExit);
   }
@@ -240,9 +242,9 @@ void OfflinePanelController::OnADBtnClick() {
 }
 
 void OfflinePanelController::rewardDidGivenCallback() {
+  // A video that no press on this offer asked for pays nothing, and so reports no reward.
+  if (!std::exchange(adMayPay_, false) || isPaying_) return;
   ad_.Report(AdStep::Given);
-  // What it was asked for has been collected meanwhile; an offer open now is not its own.
-  if (!std::exchange(adMayPay_, false) || isPaying_) return OnADWatchComplete()();
   foundation::PlaySFX(foundation::SFXType::button);
   Hide();
   OnADWatchComplete()();

@@ -6,6 +6,7 @@
 #include "foundation/config/game_config.h"
 #include "foundation/save/saved_value.h"
 #include "foundation/save/user_save_manager.h"
+#include "foundation/text/number_format.h"
 #include "foundation/util/tools.h"
 #include "rewards/saved_range.h"
 
@@ -19,6 +20,7 @@ constexpr char kCountKey[] = "GiftLoadHasWatchADNum";
 constexpr char kBeginKey[] = "GiftLoadBeginWatchADTimeStamp";
 constexpr char kReceivingKey[] = "GiftLoadHasBeginReceive";
 constexpr char kReceivedKey[] = "GiftLoadHasReceiveNum";
+constexpr char kShownMoneyKey[] = "GiftLoadShownMoney";
 
 }  // namespace
 
@@ -65,6 +67,16 @@ int GiftLoadData::HasReceiveNum() { return ReadSavedCount(kReceivedKey); }
 
 void GiftLoadData::SetHasReceiveNum(int count) { UserSaveManager::SetInt(kReceivedKey, count); }
 
+std::optional<double> GiftLoadData::ShownMoney() {
+  const double money = foundation::ReadSavedDouble(kShownMoneyKey, -1);
+  if (money < 0) return std::nullopt;
+  return money;
+}
+
+void GiftLoadData::SetShownMoney(double money) {
+  UserSaveManager::SetString(kShownMoneyKey, foundation::FormatGeneral(money));
+}
+
 void GiftLoadData::AddWatchADNum() {
   if (HasWatchADNum() == 0) SetBeginWatchADTimeStamp(Tools::GetUnixTimeStamp());
   SetHasWatchADNum(std::min(HasWatchADNum() + 1, kWishGiftCount));
@@ -75,6 +87,8 @@ void GiftLoadData::ClearWatchADNum() {
   SetBeginWatchADTimeStamp(0);
   SetHasReceiveNum(0);
   SetHasBeginReceive(false);
+  // Empty reads as absent.
+  UserSaveManager::SetString(kShownMoneyKey, "");
 }
 
 int GiftLoadData::Earned(WishGift::Kind kind) {

@@ -44,6 +44,10 @@ class GiftLoadData {
   // How many kinds of gift that payment has handed over, in the order of WishGift::Kind.
   static int HasReceiveNum();
   static void SetHasReceiveNum(int count);
+  // The coins that the payment's overlay showed, which are what it pays. Empty until they were
+  // shown, and in a save from before they were kept.
+  static std::optional<double> ShownMoney();
+  static void SetShownMoney(double money);
 
   void AddWatchADNum();
   void ClearWatchADNum();

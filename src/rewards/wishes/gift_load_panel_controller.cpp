@@ -64,11 +64,13 @@ void Pay(Kind kind, double money) {
   }
 }
 
-// A payment's show ends with its scene; what it had not come to yet is paid without one.
+// A payment's show ends with its scene; what it had not come to yet is paid without one. The coins
+// are those that its overlay showed, if it came so far.
 void FinishInterruptedPayment() {
   if (!Pile().HasBeginReceive()) return;
+  const double money = GiftLoadData::ShownMoney().value_or(EarnedMoney());
   for (const Kind kind : {Kind::IncomeMinutes, Kind::Diamonds, Kind::SmallBook, Kind::BigBook}) {
-    Pay(kind, EarnedMoney());
+    Pay(kind, money);
   }
   Pile().ClearWatchADNum();
 }
@@ -190,6 +192,8 @@ void GiftLoadPanelController::OnClickReceiveGiftBtn() {
 void GiftLoadPanelController::AddGift1() {
   if (Pile().Earned(Kind::IncomeMinutes) == 0) return EndPayment();
   const double money = EarnedMoney();
+  // Saved with the payment's start, so that a kill does not change the amount.
+  GiftLoadData::SetShownMoney(money);
   const Callback<> onLanded(this, [this, money] {
     Pay(Kind::IncomeMinutes, money);
     AddGift2();
