@@ -35,8 +35,8 @@ class HubTest : public support::GameTest {
 
   static GameCanvasManager& Hub() { return *GameCanvasManager::Instance(); }
   static GeneralPopupPanel& Popup() { return *GeneralPopupPanel::Instance(); }
-  static Probe& AddProbe() {
-    Node& node = Find("PanelsLayer").AddChild("Probe");
+  static Probe& AddProbe(Node& layer = Find("PanelsLayer")) {
+    Node& node = layer.AddChild("Probe");
     node.Add<Canvas>().SetEnabled(false);
     return node.Add<Probe>();
   }
@@ -88,6 +88,29 @@ TEST_F(HubTest, TheLockComesBackWhileAModalPanelIsOpenAndTheLastOneSaves) {
   game.Wait(0.15);
   EXPECT_FALSE(IsLocked());
   EXPECT_GT(areas.saves, 0);
+}
+
+TEST_F(HubTest, AWindowThatTheHubShowedHoldsTheCampusWhileADialogOverItCloses) {
+  Probe& window = AddProbe();
+  window.Show();
+  Popup().Show();
+  game.Wait(0.3);
+  Popup().Hide();
+  EXPECT_TRUE(IsLocked());
+  game.Wait(0.15);
+  EXPECT_TRUE(IsLocked());
+  // Still no modal panel, so the back key would ask to leave rather than close it.
+  EXPECT_FALSE(Hub().IsAnyPanelOpening());
+  window.Hide();
+  EXPECT_FALSE(IsLocked());
+
+  // Under a panel that has closed, a window is open but not seen, and holds nothing.
+  Node& map = Find("PanelsLayer").AddChild("Map");
+  map.Add<Canvas>();
+  AddProbe(map).Show();
+  map.Get<Canvas>()->SetEnabled(false);
+  GameCanvasManager::LockCampus(false);
+  EXPECT_FALSE(IsLocked());
 }
 
 TEST_F(HubTest, TheTickCallsEachSubscriptionOnceASecond) {

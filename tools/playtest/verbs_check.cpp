@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/world/camera.h"
+#include "foundation/camera/camera_controller.h"
 #include "foundation/config/game_config.h"
 #include "foundation/config/text_asset_helper.h"
 #include "foundation/text/number_format.h"
@@ -77,6 +78,18 @@ void ExpectViewEdge(Playthrough& play, const Words& words) {
     }
     throw ScriptError("the view has no edge " + words[0]);
   });
+}
+
+void ExpectCamera(Playthrough& play, const Words& words) {
+  const bool free = words[0] == "free";
+  if (!free && words[0] != "locked") throw ScriptError("the camera is free or locked");
+  const auto obeys = [] {
+    const foundation::CameraController* camera = foundation::CameraController::Instance();
+    if (!camera) throw ScriptError("there is no campus camera");
+    return camera->ObeysThePlayer();
+  };
+  play.Expect([&] { return obeys() == free; },
+              [&] { return free ? "the camera holds still" : "the camera obeys the player"; });
 }
 
 void ExpectSaved(Playthrough& play, const Words& words) {
@@ -214,6 +227,7 @@ constexpr Verb kVerbs[] = {
     {"saved KEY [OPERATOR] VALUE", "a saved value", ExpectSaved},
     {"view EDGE [OPERATOR] VALUE", "where the camera's left, right, top or bottom edge is",
      ExpectViewEdge},
+    {"camera free|locked", "whether the campus camera obeys the player", ExpectCamera},
     {"unsaved KEY", "there is no such saved value", ExpectUnsaved},
     {"event NAME [PARAMETER=VALUE...]", "the analytics event was sent", ExpectEvent},
     {"events COUNT NAME [P=V...]", "it was sent exactly so often", ExpectEventCount},

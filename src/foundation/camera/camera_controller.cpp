@@ -93,7 +93,7 @@ Vec2 CameraController::GetMoveLimitPositon(Vec2 position) const {
 
 void CameraController::Update() {
   scaleStablePoint_.reset();
-  if (!UpdateActived || isFollowing_) {
+  if (!ObeysThePlayer()) {
     // The end of whatever the player was doing will go unseen.
     drag_.reset();
     lastSizePositions_.reset();

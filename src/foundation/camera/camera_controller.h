@@ -29,6 +29,8 @@ class CameraController : public engine::Component, public engine::Singleton<Came
   engine::Routine TestFollowCamera();
   void MoveTo(float x, float y);
   bool IsFollowing() const { return isFollowing_; }
+  // Pans and zooms as the player says, rather than holding still or going where code sends it.
+  bool ObeysThePlayer() const { return UpdateActived && !isFollowing_; }
   engine::Node* FollowingTarget() const;
   bool MoveCameraByCode() const { return targetPosByCode_.has_value(); }
   engine::Node* GetCameraTarget(CameraTarget target);

@@ -56,7 +56,7 @@ void Open(Node& panel, float scale) {
   GameCanvasManager::Instance()->SetCameraActivity();
   PlaySFX(SFXType::panel);
   // Also for a window that is not among the modal ones.
-  GameCanvasManager::LockCampus(true);
+  GameCanvasManager::CoverCampus(panel);
 }
 
 std::string LessonText(int classroomIndex, int level, std::string_view part) {
@@ -138,21 +138,21 @@ void GameCanvasManager::ShowPanelAnim(Node& panel) {
 void GameCanvasManager::ShowPanelWithoutAnim(Node& panel) { Open(panel, 1); }
 
 void GameCanvasManager::HidePanelAnim(Node& panel) {
+  // Marked first, so that the panel no longer holds the campus that it frees.
+  if (IsPanelOpening(panel) && !Instance()->IsShrinking(panel)) {
+    Instance()->shrinking_.emplace_back(panel);
+  }
   LockCampus(false);
   if (!IsPanelOpening(panel)) return;
   panel.SetScale(1);
-  std::vector<Handle<Node>>& shrinking = Instance()->shrinking_;
-  if (std::ranges::find(shrinking, &panel, &Handle<Node>::Get) == shrinking.end()) {
-    shrinking.emplace_back(panel);
-  }
   TweenScale(panel, 0, kShrinkSeconds).SetEase(Ease::InBack).OnComplete(&panel, [&panel] {
     Close(panel);
   });
 }
 
 void GameCanvasManager::HidePanelWithoutAnim(Node& panel) {
+  if (IsPanelOpening(panel)) return Close(panel);
   LockCampus(false);
-  if (IsPanelOpening(panel)) Close(panel);
 }
 
 void GameCanvasManager::Close(Node& panel) {
@@ -174,8 +174,23 @@ bool GameCanvasManager::IsPanelAnimating(const Node& panel) {
 }
 
 void GameCanvasManager::LockCampus(bool locked) {
-  CameraController::Instance()->UpdateActived = !locked;
-  Instance()->Mask->SetActive(locked);
+  const bool covered = locked || Instance()->IsAnyWindowInFront();
+  CameraController::Instance()->UpdateActived = !covered;
+  Instance()->Mask->SetActive(covered);
+}
+
+void GameCanvasManager::CoverCampus(Node& window) {
+  GameCanvasManager& hub = *Instance();
+  std::erase_if(hub.shownWindows_, [](const Handle<Node>& node) { return node.Get() == nullptr; });
+  if (std::ranges::find(hub.shownWindows_, &window, &Handle<Node>::Get) ==
+      hub.shownWindows_.end()) {
+    hub.shownWindows_.emplace_back(window);
+  }
+  // Shown again while it shrank: it stays open until the shrink ends, and holds the campus till
+  // then.
+  std::erase_if(hub.shrinking_,
+                [&window](const Handle<Node>& node) { return node.Get() == &window; });
+  LockCampus(true);
 }
 
 void GameCanvasManager::SetCameraActivity() {
@@ -191,11 +206,20 @@ bool GameCanvasManager::IsAnyModalOpen() const {
                              [](const auto& view) { return IsPanelOpening(view->node()); });
 }
 
-bool GameCanvasManager::IsAnyModalStaying() const {
-  return std::ranges::any_of(panelWithShadowList_, [this](const auto& view) {
-    return IsPanelOpening(view->node()) &&
-           std::ranges::find(shrinking_, &view->node(), &Handle<Node>::Get) == shrinking_.end();
-  });
+bool GameCanvasManager::IsShrinking(const Node& panel) const {
+  return std::ranges::find(shrinking_, &panel, &Handle<Node>::Get) != shrinking_.end();
+}
+
+bool GameCanvasManager::IsAnyWindowInFront() const {
+  // A window below a closed panel is open but not seen, and holds nothing.
+  const auto inFront = [this](const Node* window) {
+    return window && IsPanelOpening(*window) && window->ActiveInHierarchy() &&
+           !IsShrinking(*window) && (!window->Parent() || IsShown(*window->Parent()));
+  };
+  return std::ranges::any_of(panelWithShadowList_,
+                             [&](const auto& view) { return inFront(&view->node()); }) ||
+         std::ranges::any_of(shownWindows_,
+                             [&](const Handle<Node>& window) { return inFront(window.Get()); });
 }
 
 bool GameCanvasManager::IsAnyPanelOpening() const {
@@ -203,13 +227,9 @@ bool GameCanvasManager::IsAnyPanelOpening() const {
   return IsAnyModalOpen() || Use<CompensationPort>().IsPanelOpening();
 }
 
-void GameCanvasManager::HideAllPanels() {
-  Use<PanelRosterPort>().HideAllPanels();
-  // Every close frees the campus at once, also that of a panel that was not open. A modal panel
-  // that is not among those closed stays in front, and the campus and the main screen stay
-  // locked behind it.
-  if (IsAnyModalStaying()) LockCampus(true);
-}
+// A panel that is not among those closed stays in front, and the campus and the main screen stay
+// locked behind it (LockCampus).
+void GameCanvasManager::HideAllPanels() { Use<PanelRosterPort>().HideAllPanels(); }
 
 void GameCanvasManager::OpenEnrollmentPanel() {
   if (!canEnrollmentPanelOpen) return;

@@ -56,8 +56,12 @@ class GameCanvasManager : public engine::Component, public engine::Singleton<Gam
   static void HidePanelWithoutAnim(engine::Node& panel);
   static bool IsPanelOpening(const engine::Node& panel);
   static bool IsPanelAnimating(const engine::Node& panel);
-  // Shows the dim mask and stops the camera, or the other way round.
+  // Shows the dim mask and stops the camera, or the other way round. The campus stays locked
+  // while a modal panel or a window that the hub showed is open in front of it, so that a dialog
+  // closing over a window leaves the window covering the campus.
   static void LockCampus(bool locked);
+  // For a window that opens by itself: it holds the campus as one that the hub showed.
+  static void CoverCampus(engine::Node& window);
 
   // Locks the campus while a modal panel is open. Otherwise it frees it and saves the game.
   void SetCameraActivity();
@@ -118,8 +122,9 @@ class GameCanvasManager : public engine::Component, public engine::Singleton<Gam
  private:
   [[noreturn]] static void ThrowMissingView(const std::type_info& type);
   bool IsAnyModalOpen() const;
-  // Open and not shrinking.
-  bool IsAnyModalStaying() const;
+  // A modal panel or a shown window is open, visible and not shrinking.
+  bool IsAnyWindowInFront() const;
+  bool IsShrinking(const engine::Node& panel) const;
   // Ends an animated or instant hide of an open panel.
   static void Close(engine::Node& panel);
   void OnReceiveClickShopEvent(NewGuideHelper::Command command);
@@ -127,6 +132,8 @@ class GameCanvasManager : public engine::Component, public engine::Singleton<Gam
 
   std::vector<engine::Handle<engine::Component>> views_;
   std::vector<engine::Handle<engine::Component>> panelWithShadowList_;
+  // Every window that the hub has shown, modal or not, whether or not it is open now.
+  std::vector<engine::Handle<engine::Node>> shownWindows_;
   // Panels whose shrink has begun: they are still open, but on their way out.
   std::vector<engine::Handle<engine::Node>> shrinking_;
   engine::Event<> onGameSceneUpdatePerSec_;

@@ -32,8 +32,9 @@ std::string NameOf(PiggyBankType type) {
 
 void Switch(PiggyBankType from, PiggyBankType to) {
   PiggyBankPanel::GetInstance(from)->CloseWithoutAnim();
-  PiggyBankPanel::GetInstance(to)->OpenWithoutAnim();
-  GameCanvasManager::LockCampus(true);
+  PiggyBankPanel& shown = *PiggyBankPanel::GetInstance(to);
+  shown.OpenWithoutAnim();
+  GameCanvasManager::CoverCampus(shown.node());
 }
 
 }  // namespace
