@@ -38,13 +38,21 @@ TEST_F(PlaythroughTest, ALineThatDoesNotComeTrueIsNamed) {
   }
 }
 
+// The monkey's report of where it was stays beside the error.
 TEST(Playthrough, AnErrorThatEscapesInTheGameFailsTheScript) {
-  const devtools::ScratchFolder scratch;
-  app::HeadlessGame game({.folder = scratch.Path() / "pellmoor"});
-  Playthrough play(game);
-  play.Run("start");
-  engine::CallLater(engine::Process(), 0.1, [] { throw std::runtime_error("lost wand"); });
-  EXPECT_THAT([&] { play.Run("wait 1"); }, ThrowsMessage<ScriptError>(HasSubstr("lost wand")));
+  const std::pair<const char*, const char*> cases[] = {
+      {"wait 1", "an error escaped in the game: "},
+      {"monkey 200", "at action "},
+  };
+  for (const auto& [line, report] : cases) {
+    const devtools::ScratchFolder scratch;
+    app::HeadlessGame game({.folder = scratch.Path() / "pellmoor"});
+    Playthrough play(game);
+    play.Run("start");
+    engine::CallLater(engine::Process(), 0.1, [] { throw std::runtime_error("lost wand"); });
+    EXPECT_THAT([&] { play.Run(line); },
+                ThrowsMessage<ScriptError>(AllOf(HasSubstr("lost wand"), HasSubstr(report))));
+  }
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <array>
+#include <functional>
+#include <utility>
+
 #include "engine/engine_fixture.h"
 #include "engine/input/input.h"
 #include "engine/text/label.h"
@@ -27,6 +31,11 @@ class InterfaceTest : public EngineFixture {
     auto& button = AddBox(parent, {200, 100}).Add<Button>();
     button.onClick.Add(&button, [this, name] { trace.emplace_back(name); });
     return button;
+  }
+  // Its only button, to the right of the middle.
+  void AddRowButton(Node& row) {
+    row.DestroyChildren();
+    AddButton(row, "upgrade").node().SetAnchoredPosition({200, 0});
   }
   void Drag(Vec2 from, Vec2 to, int pointer = kMousePointer) {
     constexpr int kMoves = 10;
@@ -125,6 +134,37 @@ TEST_F(InterfaceTest, AListScrollsByDragFlingAndWheelWithoutClickingItsRows) {
 
   scroll.Reveal(last.node());
   EXPECT_EQ(Tap(kCenter - Vec2{0, 50}), "last");
+}
+
+// Two fingers land together on a panel whose build button remakes its row, or hides and shows it.
+// The other finger's release finds nothing that it pressed, not even the same button shown again.
+TEST_F(InterfaceTest, AFingerOnARowThatWasRemadeLetsGoOfNothing) {
+  const std::pair<const char*, std::function<void(Node&)>> remakes[] = {
+      {"anew", [this](Node& row) { AddRowButton(row); }},
+      {"hidden and shown",
+       [](Node& row) {
+         row.SetActive(false);
+         row.SetActive(true);
+       }},
+  };
+  for (const auto& [how, remake] : remakes) {
+    SCOPED_TRACE(how);
+    Node& panel = AddBox(canvas, {940, 400});
+    Button& build = AddButton(panel, "build");
+    build.node().SetAnchoredPosition({-200, 0});
+    Node& row = AddBox(panel, {940, 400});
+    AddRowButton(row);
+    build.onClick.Add(&build, [&] { remake(row); });
+
+    const std::array fingers{kCenter - Vec2{100, 0}, kCenter + Vec2{100, 0}};
+    for (int finger = 0; finger < 2; ++finger) Input::FeedPointerDown(finger, fingers.at(finger));
+    Step();
+    for (int finger = 0; finger < 2; ++finger) Input::FeedPointerUp(finger, fingers.at(finger));
+    Step();
+    EXPECT_EQ(TakeTrace(), "build");
+    EXPECT_EQ(Tap(fingers[1]), "upgrade") << "the row is whole again";
+    panel.Destroy();
+  }
 }
 
 TEST_F(InterfaceTest, NestedStacksCloseUpWhenAChildIsHidden) {

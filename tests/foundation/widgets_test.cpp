@@ -109,6 +109,13 @@ TEST_F(PressTest, AClickThatHidesTheButtonBuysOnce) {
   EXPECT_EQ(Press(0.1), "cf");
 }
 
+TEST_F(PressTest, AButtonHiddenWhileItIsPressedEndsThePressWithoutBuying) {
+  button->OnPointerDown({});
+  game.Wait(0.1);
+  button->SetActive(false);
+  EXPECT_EQ(calls, "f");
+}
+
 TEST_F(WidgetTest, AnEffectPlaysOnFreeImagesAndIsFoundAgainAfterAReload) {
   UIEffect& effect = scenes::AddBurstEffect(AddNode(), "Probe", AtCenter(100, 100));
   const auto shown = [&] {

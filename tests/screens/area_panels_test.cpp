@@ -1,12 +1,16 @@
 #include <fmt/core.h>
 
+#include <array>
+
 #include "campus/areas/parking.h"
 #include "campus/areas/portal.h"
 #include "campus/areas/shop_base.h"
 #include "campus/areas/train.h"
 #include "campus/students/student_manager.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "foundation/hub/game_canvas_manager.h"
+#include "playtest/sight.h"
 #include "scenes/game_scene.h"
 #include "scenes/screens/screen_builders.h"
 #include "screens/president/president_and_attribute_controller.h"
@@ -17,6 +21,7 @@ namespace {
 
 using campus::Portal;
 using campus::ShopBase;
+using engine::Input;
 using foundation::GameCanvasManager;
 using foundation::NewGuideHelper;
 
@@ -82,6 +87,25 @@ TEST_F(AreaPanelsTest, EachClassroomAllowsOneMoreGateUpToEight) {
   Play(R"(tap buildBtn 6
           gone BuildItem
           expect PortalPanel/Portal has 8/8)");
+}
+
+// Two fingers land together on the build button and on the upgrade button of a row that the build
+// remakes.
+TEST_F(AreaPanelsTest, AFingerOnARowThatABuildRemadeBuysNothing) {
+  for (ShopBase* classroom : ShopBase::ShopList()) classroom->Unlock(true);
+  Hub().OpenPortalPanel(0);
+  Play("tap buildBtn\nwait 1");
+  const auto reach = [](const char* path) {
+    return playtest::TouchPoint(*playtest::FindShown(path)).value();
+  };
+  const std::array fingers{reach("PortalPanel/buildBtn"),
+                           reach("PortalPanel/UpgradeItem[2]/upgradeBtn")};
+  for (int finger = 0; finger < 2; ++finger) Input::FeedPointerDown(finger, fingers.at(finger));
+  game.Step();
+  for (int finger = 0; finger < 2; ++finger) Input::FeedPointerUp(finger, fingers.at(finger));
+  game.Wait(1);
+  EXPECT_EQ(Portal::HasUnlockNum(), 3);
+  for (const Portal* gate : Portal::PortalList()) EXPECT_EQ(gate->GetLevel(), 1);
 }
 
 TEST_F(AreaPanelsTest, ThePresidentPanelSellsOnlyTheNextClassroomAndChangesTabs) {

@@ -230,7 +230,9 @@ void Monkey::Windfall() {
 }
 
 void Monkey::Check() {
-  if (const auto errors = game_.Errors(); !errors.empty()) throw ScriptError(errors.front());
+  if (const auto errors = game_.Errors(); !errors.empty()) {
+    throw ScriptError(EscapedError(errors.front()));
+  }
   // It may have left through the exit dialog.
   if (!game_.IsRunning()) game_.Start();
   for (const double balance : {Wallet::Money(), Wallet::Diamond()}) {

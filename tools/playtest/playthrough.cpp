@@ -32,6 +32,10 @@ std::string WhatCovers(const Node& node) {
 
 }  // namespace
 
+std::string EscapedError(std::string_view error) {
+  return fmt::format("an error escaped in the game: {}", error);
+}
+
 void Playthrough::Run(std::string_view script, const std::string& name) {
   std::istringstream lines{std::string(script)};
   std::string line;
@@ -65,18 +69,21 @@ void Playthrough::RunLine(const Words& line) {
     if (hasStarted_) throw ScriptError("the game has ended; `start` runs it again");
     game.Start();
   }
-  // An escaped error is the likelier cause of whatever else went wrong.
-  const auto failOnEscapedErrors = [this] {
+  // An escaped error is the likelier cause of whatever else went wrong. A failure that names it
+  // already, as the monkey's report does, says more than the error alone and stands.
+  const auto failOnEscapedErrors = [this](std::string_view failure) {
     const std::vector<std::string> errors = game.Errors();
-    if (!errors.empty()) throw ScriptError("an error escaped in the game: " + errors.front());
+    if (!errors.empty() && failure.find(errors.front()) == std::string_view::npos) {
+      throw ScriptError(EscapedError(errors.front()));
+    }
   };
   try {
     verb.run(*this, arguments);
-  } catch (const ScriptError&) {
-    failOnEscapedErrors();
+  } catch (const ScriptError& failure) {
+    failOnEscapedErrors(failure.what());
     throw;
   }
-  failOnEscapedErrors();
+  failOnEscapedErrors({});
 }
 
 void Playthrough::BeforeNextStart(std::function<void()> step) {

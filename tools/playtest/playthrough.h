@@ -19,6 +19,9 @@
 
 namespace playtest {
 
+// How a failure tells of an error that escaped from one of the game's callbacks.
+std::string EscapedError(std::string_view error);
+
 class Playthrough {
  public:
   explicit Playthrough(app::HeadlessGame& headlessGame) : game(headlessGame) {}

@@ -27,7 +27,7 @@ class PointerHandler {
   virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
   virtual void OnPointerExit(const PointerEvent& /*event*/) {}
   virtual void OnPointerDown(const PointerEvent& /*event*/) {}
-  // Goes to whoever got the down, wherever the pointer is by now.
+  // Goes to whoever got the down and has run ever since, wherever the pointer is by now.
   virtual void OnPointerUp(const PointerEvent& /*event*/) {}
   // After the up, when the pointer is still over the node it pressed.
   virtual void OnPointerClick(const PointerEvent& /*event*/) {}

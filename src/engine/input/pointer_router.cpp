@@ -1,5 +1,8 @@
 #include "engine/input/pointer_router.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/errors.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
@@ -26,6 +29,7 @@ Node* TargetFor(Node* hit, bool drags) {
 
 Node* PressTargetAt(Vec2 position) { return TargetFor(Input::NodeAt(position), false); }
 
+// For what belongs to no press: the wheel, and a pointer coming over a node or leaving it.
 void Send(Node* target, void (PointerHandler::*call)(const PointerEvent&), PointerEvent event) {
   for (std::size_t i = 0; target && i < target->Components().size(); ++i) {
     Component& component = *target->Components()[i];
@@ -37,26 +41,52 @@ void Send(Node* target, void (PointerHandler::*call)(const PointerEvent&), Point
 
 }  // namespace
 
+PointerRouter::Target::Target(Node* node) : node_(node) {
+  for (std::size_t i = 0; node && i < node->Components().size(); ++i) {
+    Component& component = *node->Components()[i];
+    if (PointerHandler* handler = HandlerOf(component)) {
+      listeners_.push_back({component, handler, component.Runs()});
+    }
+  }
+}
+
+bool PointerRouter::Target::IsHeard() const {
+  return std::ranges::any_of(listeners_, &Target::Hears);
+}
+
+void PointerRouter::Target::Send(void (PointerHandler::*call)(const PointerEvent&),
+                                 PointerEvent event) const {
+  // Any handler may destroy or switch off the others; each is asked afresh.
+  for (const Listener& listener : listeners_) {
+    if (Hears(listener)) Guarded(listener.component, [&] { (listener.handler->*call)(event); });
+  }
+}
+
+bool PointerRouter::Target::Hears(const Listener& listener) {
+  const Component* component = listener.component;
+  return component && component->IsActiveAndEnabled() && component->Runs() == listener.run;
+}
+
 void PointerRouter::Press(int pointerId, Vec2 position) {
   Pointer& pointer = PointerAt(pointerId, position);
   if (pointer.held) return;
   Node* hit = Input::NodeAt(position);
   pointer.held = true;
   pointer.event.pressPosition = position;
-  pointer.pressed = TargetFor(hit, false);
-  pointer.dragTarget = TargetFor(hit, true);
-  Hover(pointer, pointer.pressed);
-  Send(pointer.pressed, &PointerHandler::OnPointerDown, pointer.event);
+  pointer.pressed = Target(TargetFor(hit, false));
+  pointer.dragTarget = Target(TargetFor(hit, true));
+  Hover(pointer, pointer.pressed.node());
+  pointer.pressed.Send(&PointerHandler::OnPointerDown, pointer.event);
 }
 
 void PointerRouter::Move(int pointerId, Vec2 position) {
   Pointer& pointer = PointerAt(pointerId, position);
-  if (pointer.dragTarget && !pointer.dragging &&
+  if (pointer.dragTarget.IsHeard() && !pointer.dragging &&
       Distance(position, pointer.event.pressPosition) > kDragThresholdPixels) {
     BeginDrag(pointer);
   }
   if (pointer.dragging) {
-    Send(pointer.dragTarget, &PointerHandler::OnDrag, pointer.event);
+    pointer.dragTarget.Send(&PointerHandler::OnDrag, pointer.event);
   } else {
     Hover(pointer, PressTargetAt(position));
   }
@@ -64,11 +94,11 @@ void PointerRouter::Move(int pointerId, Vec2 position) {
 
 void PointerRouter::Release(int pointerId, Vec2 position) {
   Pointer& pointer = PointerAt(pointerId, position);
-  const bool clicked =
-      pointer.pressed && !pointer.dragging && pointer.pressed == PressTargetAt(position);
-  const Handle<Node> pressed = pointer.pressed;
+  const Node* pressedNode = pointer.pressed.node();
+  const bool clicked = pressedNode && !pointer.dragging && pressedNode == PressTargetAt(position);
+  const Target pressed = pointer.pressed;
   EndPress(pointer);
-  if (clicked) Send(pressed, &PointerHandler::OnPointerClick, pointer.event);
+  if (clicked) pressed.Send(&PointerHandler::OnPointerClick, pointer.event);
   if (pointerId == kMousePointer) return;
   Hover(pointer, nullptr);
   std::erase_if(pointers_,
@@ -112,21 +142,21 @@ void PointerRouter::Hover(Pointer& pointer, Node* target) {
 // A drag that starts on a button inside a list takes the press away from the button.
 void PointerRouter::BeginDrag(Pointer& pointer) {
   pointer.dragging = true;
-  if (pointer.pressed != pointer.dragTarget) {
+  if (pointer.pressed.node() != pointer.dragTarget.node()) {
     pointer.event.cancelled = true;
-    Send(std::exchange(pointer.pressed, nullptr), &PointerHandler::OnPointerUp, pointer.event);
+    std::exchange(pointer.pressed, {}).Send(&PointerHandler::OnPointerUp, pointer.event);
     Hover(pointer, nullptr);
     pointer.event.cancelled = false;
   }
-  Send(pointer.dragTarget, &PointerHandler::OnBeginDrag, pointer.event);
+  pointer.dragTarget.Send(&PointerHandler::OnBeginDrag, pointer.event);
 }
 
 void PointerRouter::EndPress(Pointer& pointer) {
   pointer.held = false;
-  Send(std::exchange(pointer.pressed, nullptr), &PointerHandler::OnPointerUp, pointer.event);
-  Node* dragTarget = std::exchange(pointer.dragTarget, nullptr);
+  std::exchange(pointer.pressed, {}).Send(&PointerHandler::OnPointerUp, pointer.event);
+  const Target dragTarget = std::exchange(pointer.dragTarget, {});
   if (std::exchange(pointer.dragging, false)) {
-    Send(dragTarget, &PointerHandler::OnEndDrag, pointer.event);
+    dragTarget.Send(&PointerHandler::OnEndDrag, pointer.event);
   }
 }
 

@@ -36,6 +36,7 @@ void Component::SyncRunning() {
   if (running_ == shouldRun) return;
   running_ = shouldRun;
   if (running_) {
+    ++runs_;
     UpdateLoop::Get().Enter(*this);
     Guarded(this, [this] { OnEnable(); });
   } else {

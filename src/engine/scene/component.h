@@ -30,6 +30,9 @@ class Component : public Object {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const { return running_; }
+  // How often it has begun to run. Whoever keeps it across frames can tell by this whether it
+  // stopped in between, even if it runs again.
+  unsigned Runs() const { return runs_; }
   // Shows or hides the whole node.
   void SetActive(bool active);
 
@@ -80,6 +83,7 @@ class Component : public Object {
   bool running_ = false;
   bool started_ = false;
   bool hasRoutines_ = false;
+  unsigned runs_ = 0;
 };
 
 }  // namespace engine

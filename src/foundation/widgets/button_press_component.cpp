@@ -28,9 +28,11 @@ void ButtonPressComponent::onEnable() {
   DoStateTransition(SelectionState::Normal, true);
 }
 
+// A press that the button's hiding or destruction cuts short still ends, but buys nothing: the
+// finger was never let go on it, and what a click would touch may be going with it.
 void ButtonPressComponent::OnDisable() {
   DoStateTransition(SelectionState::Normal, true);
-  OnFinishPress();
+  EndPress(false);
 }
 
 void ButtonPressComponent::OnPointerDown(const PointerEvent& /*event*/) {

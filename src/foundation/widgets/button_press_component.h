@@ -46,7 +46,7 @@ class ButtonPressComponent : public engine::Component, public engine::PointerHan
  private:
   void Hold(float seconds);
   void Repeat(float frameSeconds);
-  // A press that a scroll view took over buys nothing.
+  // A press that a scroll view took over, or that ended as the button went, buys nothing.
   void EndPress(bool mayClick);
 
   engine::Handle<ButtonAnimator> animator_;
