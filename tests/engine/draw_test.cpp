@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/random.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/picture.h"
@@ -143,7 +145,7 @@ class WorldDrawTest : public EngineFixture {
     list.Begin(app.ScreenSize(), kBlack);
     app.Draw(list);
     const Bitmap picture = RenderPicture(list);
-    return picture.At(picture.width / 2, picture.height / 2) == Pixel::From(kRed);
+    return picture.At(picture.width / 2, picture.height / 2) != Pixel::From(kBlack);
   }
 
   DrawList list;
@@ -177,6 +179,39 @@ TEST_F(WorldDrawTest, ASettledRendererIsWokenByItsNodeItsParentsAndItsSize) {
   node.Destroy();
   Step();
   EXPECT_FALSE(ShowsNow());
+}
+
+// The view reaches 5 units above and below the camera; the block, 20 units tall, stands below it or
+// above it and changes in place so as to cover the middle of the screen.
+TEST_F(WorldDrawTest, WhatReachesIntoTheViewWithoutMovingIsDrawnThere) {
+  // It hangs from its upper left corner, where a plain rectangle has its pivot in the middle.
+  const Sprite fromCorner("world/ground/cobbles");
+  constexpr Vec2 kTall{1, 20};
+  struct Case {
+    const char* change;
+    Sprite sprite;
+    Vec2 size;
+    float height;
+    std::function<void(SpriteRenderer&)> make;
+  };
+  const Case cases[] = {
+      {"a new sprite", {}, kTall, 15.5f, [&](auto& block) { block.SetSprite(fromCorner); }},
+      {"a new size", {}, {1, 1}, -6, [&](auto& block) { block.SetDrawSize(kTall); }},
+      {"a flip", fromCorner, kTall, -5.5f, [](auto& block) { block.flipY = true; }},
+  };
+  holder.SetPosition({0, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    block.SetSprite(c.sprite);
+    block.SetDrawSize(c.size);
+    block.flipY = false;
+    node.SetLocalPosition({0, c.height});
+    EXPECT_FALSE(ShowsAfterAWhile());
+    EXPECT_EQ(WorldRenderer::UnsettledCount(), 0);
+    c.make(block);
+    EXPECT_TRUE(ShowsNow());
+    EXPECT_TRUE(ShowsAfterAWhile());
+  }
 }
 
 class ParticleTest : public EngineFixture {
