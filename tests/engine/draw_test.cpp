@@ -134,12 +134,15 @@ class WorldDrawTest : public EngineFixture {
   // Lets the block stand still long enough to settle, then tells whether the middle of the
   // screen shows it.
   bool ShowsAfterAWhile() {
-    for (int frame = 0; frame < 40; ++frame) {
+    Frames(40);
+    return ShowsNow();
+  }
+  void Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
       Step();
       list.Begin(app.ScreenSize(), kBlack);
       app.Draw(list);
     }
-    return ShowsNow();
   }
   bool ShowsNow() {
     list.Begin(app.ScreenSize(), kBlack);
@@ -212,6 +215,31 @@ TEST_F(WorldDrawTest, WhatReachesIntoTheViewWithoutMovingIsDrawnThere) {
     EXPECT_TRUE(ShowsNow());
     EXPECT_TRUE(ShowsAfterAWhile());
   }
+}
+
+// Says whether it may settle as the test tells it.
+class Fickle : public WorldRenderer {
+ public:
+  Rect WorldBounds() const override { return Rect::Around(node().Position(), {1, 1}); }
+  void Draw(const DrawContext&) const override {}
+
+  bool maySettle = false;
+
+ protected:
+  bool CanSettle() const override { return maySettle; }
+};
+
+// Frames in which a renderer may not settle are not counted, so that the count of one that never
+// may cannot overflow in a long game.
+TEST_F(WorldDrawTest, OnlyFramesInWhichARendererMaySettleCountTowardSettling) {
+  Fickle& fickle = Scenes::Root().AddChild().Add<Fickle>();
+  Frames(100);
+  EXPECT_EQ(WorldRenderer::UnsettledCount(), 1);
+  fickle.maySettle = true;
+  Frames(10);
+  EXPECT_EQ(WorldRenderer::UnsettledCount(), 1);
+  Frames(30);
+  EXPECT_EQ(WorldRenderer::UnsettledCount(), 0);
 }
 
 class ParticleTest : public EngineFixture {

@@ -153,7 +153,7 @@ struct Culling {
       renderer.stillFrames_ = 0;
       return;
     }
-    if (++renderer.stillFrames_ < kFramesToSettle || !renderer.CanSettle()) return;
+    if (!renderer.CanSettle() || ++renderer.stillFrames_ < kFramesToSettle) return;
     Renderers& renderers = State<Renderers>();
     TakeOffList(renderers, renderer);
     renderer.settled_ = true;
