@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/random.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/picture.h"
@@ -132,18 +134,21 @@ class WorldDrawTest : public EngineFixture {
   // Lets the block stand still long enough to settle, then tells whether the middle of the
   // screen shows it.
   bool ShowsAfterAWhile() {
-    for (int frame = 0; frame < 40; ++frame) {
+    Frames(40);
+    return ShowsNow();
+  }
+  void Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
       Step();
       list.Begin(app.ScreenSize(), kBlack);
       app.Draw(list);
     }
-    return ShowsNow();
   }
   bool ShowsNow() {
     list.Begin(app.ScreenSize(), kBlack);
     app.Draw(list);
     const Bitmap picture = RenderPicture(list);
-    return picture.At(picture.width / 2, picture.height / 2) == Pixel::From(kRed);
+    return picture.At(picture.width / 2, picture.height / 2) != Pixel::From(kBlack);
   }
 
   DrawList list;
@@ -177,6 +182,64 @@ TEST_F(WorldDrawTest, ASettledRendererIsWokenByItsNodeItsParentsAndItsSize) {
   node.Destroy();
   Step();
   EXPECT_FALSE(ShowsNow());
+}
+
+// The view reaches 5 units above and below the camera; the block, 20 units tall, stands below it or
+// above it and changes in place so as to cover the middle of the screen.
+TEST_F(WorldDrawTest, WhatReachesIntoTheViewWithoutMovingIsDrawnThere) {
+  // It hangs from its upper left corner, where a plain rectangle has its pivot in the middle.
+  const Sprite fromCorner("world/ground/cobbles");
+  constexpr Vec2 kTall{1, 20};
+  struct Case {
+    const char* change;
+    Sprite sprite;
+    Vec2 size;
+    float height;
+    std::function<void(SpriteRenderer&)> make;
+  };
+  const Case cases[] = {
+      {"a new sprite", {}, kTall, 15.5f, [&](auto& block) { block.SetSprite(fromCorner); }},
+      {"a new size", {}, {1, 1}, -6, [&](auto& block) { block.SetDrawSize(kTall); }},
+      {"a flip", fromCorner, kTall, -5.5f, [](auto& block) { block.flipY = true; }},
+  };
+  holder.SetPosition({0, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    block.SetSprite(c.sprite);
+    block.SetDrawSize(c.size);
+    block.flipY = false;
+    node.SetLocalPosition({0, c.height});
+    EXPECT_FALSE(ShowsAfterAWhile());
+    EXPECT_EQ(WorldRenderer::UnsettledCount(), 0);
+    c.make(block);
+    EXPECT_TRUE(ShowsNow());
+    EXPECT_TRUE(ShowsAfterAWhile());
+  }
+}
+
+// Says whether it may settle as the test tells it.
+class Fickle : public WorldRenderer {
+ public:
+  Rect WorldBounds() const override { return Rect::Around(node().Position(), {1, 1}); }
+  void Draw(const DrawContext&) const override {}
+
+  bool maySettle = false;
+
+ protected:
+  bool CanSettle() const override { return maySettle; }
+};
+
+// Frames in which a renderer may not settle are not counted, so that the count of one that never
+// may cannot overflow in a long game.
+TEST_F(WorldDrawTest, OnlyFramesInWhichARendererMaySettleCountTowardSettling) {
+  Fickle& fickle = Scenes::Root().AddChild().Add<Fickle>();
+  Frames(100);
+  EXPECT_EQ(WorldRenderer::UnsettledCount(), 1);
+  fickle.maySettle = true;
+  Frames(10);
+  EXPECT_EQ(WorldRenderer::UnsettledCount(), 1);
+  Frames(30);
+  EXPECT_EQ(WorldRenderer::UnsettledCount(), 0);
 }
 
 class ParticleTest : public EngineFixture {

@@ -8,6 +8,7 @@
 #include "campus/areas/shop_base.h"
 #include "campus/wallet/wallet.h"
 #include "engine/app.h"
+#include "engine/core/self_check.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
@@ -83,6 +84,12 @@ Monkey::Monkey(Playthrough& play) : play_(play), game_(play.game), random_(game_
 
 void Monkey::Run(long actions) {
   const double frameSeconds = std::exchange(game_.options.frameSeconds, kFrameSeconds);
+  // Where the build checks the world's cull in every drawing, every frame is drawn.
+  if constexpr (kSelfChecking) {
+    game_.afterFrame = [this] {
+      if (game_.IsRunning()) game_.app().Draw(drawing_);
+    };
+  }
   long done = 0;
   try {
     while (done < actions) {
@@ -97,6 +104,7 @@ void Monkey::Run(long actions) {
                                   done, game_.options.seed, fmt::join(lastDeeds_, "\n    ")));
   }
   game_.options.frameSeconds = frameSeconds;
+  if constexpr (kSelfChecking) game_.afterFrame = nullptr;
 }
 
 void Monkey::Act() {

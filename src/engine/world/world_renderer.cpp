@@ -8,11 +8,13 @@
 
 #include "engine/app.h"
 #include "engine/core/prefetch.h"
+#include "engine/core/self_check.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/sprite_library.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
+#include "engine/world/cull_check.h"
 
 namespace engine {
 namespace {
@@ -153,7 +155,7 @@ struct Culling {
       renderer.stillFrames_ = 0;
       return;
     }
-    if (++renderer.stillFrames_ < kFramesToSettle || !renderer.CanSettle()) return;
+    if (!renderer.CanSettle() || ++renderer.stillFrames_ < kFramesToSettle) return;
     Renderers& renderers = State<Renderers>();
     TakeOffList(renderers, renderer);
     renderer.settled_ = true;
@@ -273,6 +275,11 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
     Culling::Notice(renderer, bounds);
   }
   std::sort(renderers.inView.begin(), renderers.inView.end());
+  if constexpr (kSelfChecking) {
+    std::vector<const WorldRenderer*> taken(renderers.inView.size());
+    std::ranges::transform(renderers.inView, taken.begin(), &Sorted::renderer);
+    CullCheck::Frame(view, renderers.unsettled, taken);
+  }
 
   const DrawContext context{
       .list = &list, .view = camera.WorldToScreenMap(), .clip = {{}, ScreenSize()}};

@@ -59,6 +59,7 @@ class WorldRenderer : public Component {
 
  private:
   friend struct Culling;
+  friend struct CullCheck;
 
   // Breaks ties: what was made later is drawn later.
   std::uint32_t serial_;
