@@ -32,6 +32,8 @@ PAUSE_SECONDS = (0.05, 0.15)
 FRAME_SECONDS = 1 / 60
 # No frame of the campus takes this long; a change never seen is a fault of the measurement.
 GIVE_UP_SECONDS = 2
+# Between looks at the screen, which leave the processor and the display server to the game.
+LOOK_SECONDS = 0.0005
 
 
 def xdotool(*command):
@@ -80,6 +82,7 @@ class ButtonWatch:
         while shown(self.picture()):
             if time.perf_counter() - sent > GIVE_UP_SECONDS:
                 raise RuntimeError("the button never showed the press")
+            time.sleep(LOOK_SECONDS)
         return time.perf_counter() - sent
 
     def samples(self, count):
