@@ -60,7 +60,7 @@ class WindowTest(RealGameTest):
                 click(place)
                 pictures.append(self.until(game, lambda: still(display, pictures[-1])))
             click(confirm)
-            # The frame before the load, all black, is on screen while the scene is loaded.
+            # The black frame that covers the load is shown before the new scene has started.
             blacks = 0
             while events.read_text().count("enter_game_scene") < 2:
                 self.assertIsNone(game.poll(), "the game has ended")
