@@ -47,8 +47,9 @@ class RealGameTest(unittest.TestCase):
             time.sleep(0.2)
         return result
 
-    def launch(self):
-        game = self.enterContext(subprocess.Popen([self.program], env=self.environment, cwd="/"))
+    def launch(self, **environment):
+        game = self.enterContext(subprocess.Popen([self.program], env=self.environment | environment,
+                                                  cwd="/"))
         self.addCleanup(game.kill)
         return game
 

@@ -2,9 +2,10 @@
 // the present instead of hurrying to catch up. Where the display's refresh already holds the loop
 // back, the frames are never early and nothing sleeps.
 //
-// It also settles when a frame that has been handed to the driver is shown. With time to spare, at
-// once, as soon as it is drawn. A loop that is behind builds the next frame first and shows this
-// one after, so that the driver draws while the game works, as it would on a graphics card.
+// Each frame is shown as soon as it is drawn, before the next one begins. Building the next frame
+// while the driver draws the last would show every frame only after the next one's work: where the
+// display's refresh paces the loop, a refresh later at the same frame rate, and where the drawing
+// shares the processor with the game, for hardly a frame more.
 #pragma once
 
 #include <algorithm>
@@ -18,10 +19,15 @@ class FramePacing {
 
   explicit FramePacing(Clock::time_point start) : due_(start) {}
 
-  // Whether the frame now being finished is late for its turn.
-  bool IsBehind(Clock::time_point now, int framesPerSecond) const {
-    return now >= due_ + PeriodOf(framesPerSecond);
+  // One turn of the loop. The loop's Work builds and hands over a frame, Show puts it on screen,
+  // which may wait for the display's refresh, and SleepUntil waits for the next frame's turn.
+  template <class Loop>
+  void Turn(Loop& loop, int framesPerSecond) {
+    loop.Work();
+    loop.Show();
+    loop.SleepUntil(Advance(loop.Now(), framesPerSecond));
   }
+
   // The time of the next frame, to sleep until: a period after the last, or after now less a
   // period where that is later.
   Clock::time_point Advance(Clock::time_point now, int framesPerSecond) {

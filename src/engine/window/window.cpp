@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -84,6 +85,13 @@ Bitmap DrawIcon(Sprite sprite) {
   return RenderPicture(list);
 }
 
+// PELLMOOR_SLOW_FRAMES, in milliseconds: what a frame's work takes at least, as on a machine too
+// slow for the frame rate.
+SteadyClock::duration SlowFrames() {
+  const char* milliseconds = std::getenv("PELLMOOR_SLOW_FRAMES");
+  return std::chrono::milliseconds(milliseconds ? std::atoi(milliseconds) : 0);
+}
+
 }  // namespace
 
 class Window::Host {
@@ -115,20 +123,29 @@ class Window::Host {
       NoticeAbsence();
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
       if (app_.IsInBackground()) {
-        ShowPendingFrame();
         // Not SDL_WaitEvent, which polls a thousand times a second while no window is shown.
         std::this_thread::sleep_for(kBackgroundWait);
         continue;
       }
-      FollowWindowSize();
-      app_.Frame();
-      FollowWishes();
-      Draw();
-      WaitForNextFrame();
+      pacing_.Turn(*this, FrameRate());
     }
-    ShowPendingFrame();
     app_.Quit();
   }
+
+  // The steps of a turn of the loop, as FramePacing takes them.
+  void Work() {
+    const SteadyClock::time_point began = SteadyClock::now();
+    FollowWindowSize();
+    app_.Frame();
+    FollowWishes();
+    if (slowFrames_ > SteadyClock::duration::zero()) {
+      std::this_thread::sleep_until(began + slowFrames_);
+    }
+    Draw();
+  }
+  void Show() { SDL_RenderPresent(target_.get()); }
+  static SteadyClock::time_point Now() { return SteadyClock::now(); }
+  static void SleepUntil(SteadyClock::time_point due) { std::this_thread::sleep_until(due); }
 
  private:
   void Handle(const SDL_Event& event) {
@@ -181,23 +198,10 @@ class Window::Host {
 
   void Draw() {
     app_.Draw(frame_);
-    // The last frame, which the driver has drawn while this one was built.
-    ShowPendingFrame();
     renderer_->Clear(frame_.mesh().Background());
     renderer_->Draw(frame_, static_cast<int>(stage_.min.x),
                     static_cast<int>(pixels_.y - stage_.max.y));
     renderer_->Draw(surround_);
-    renderer_->Flush();
-    framePending_ = true;
-    if (!pacing_.IsBehind(SteadyClock::now(), FrameRate())) ShowPendingFrame();
-  }
-
-  void ShowPendingFrame() {
-    if (std::exchange(framePending_, false)) SDL_RenderPresent(target_.get());
-  }
-
-  void WaitForNextFrame() {
-    std::this_thread::sleep_until(pacing_.Advance(SteadyClock::now(), FrameRate()));
   }
 
   int FrameRate() const {
@@ -217,8 +221,8 @@ class Window::Host {
   FramePacing pacing_{SteadyClock::now()};
   double lastSeen_ = 0;
   bool closed_ = false;
-  // Handed to the driver and not yet shown.
-  bool framePending_ = false;
+  // The least that a frame's work takes, to try the loop behind its frame rate.
+  SteadyClock::duration slowFrames_ = SlowFrames();
 };
 
 Window::Window(App& app, const std::string& title, const std::string& iconSprite) {
