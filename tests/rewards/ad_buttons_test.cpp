@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "rewards/ads/rewarded_ad.h"
 #include "rewards/check_in/daily_check_manager.h"
 #include "rewards/multiplier/main_ad_data.h"
 #include "rewards/rewards_fixture.h"
@@ -21,6 +22,8 @@ struct AdButton {
   const char* counterKey;
   bool hasNoAdDialog = true;
   bool closesOnFailure = false;
+  // Closes the offer and opens it again, for a button that is checked only then.
+  const char* reopen = nullptr;
 };
 
 void PrintTo(const AdButton& button, std::ostream* out) { *out << button.name; }
@@ -31,7 +34,8 @@ const AdButton kButtons[] = {
     {"Wish", "wish", "tap MainPanel/GiftLoadBtn", "GiftLoadPanel/WatchADBtn",
      [] { return GiftLoadData::Instance().HasWatchADNum(); }, nullptr},
     {"CheckIn", "sign_in", "tap MainPanel/DailyMainBtn", "DailyCheckManager/doubleAdBtn",
-     DailyCheckManager::CheckInCount, nullptr, false},
+     DailyCheckManager::CheckInCount, nullptr, false, false,
+     "tap DailyCheckManager/CloseBtn\ngone DailyCheckManager/Content\ntap MainPanel/DailyMainBtn"},
     // Two hours of income, paid twice.
     {"Offline", "ui_offline", "away 7200", "OfflineView/ADBtn",
      [] {
@@ -116,6 +120,22 @@ TEST_P(AdButtonTest, WithoutAnAdTheOfferStays) {
   Play("gone ADNotReadyPanel\nnetwork on");
   Press();
   game.Wait(6);
+  ExpectGranted(1);
+}
+
+// Its video does not answer, and another offer asks for it meanwhile. The video plays for that
+// offer, and this button takes a press again.
+TEST_P(AdButtonTest, AStalledAdThatAnotherOfferTookOverLeavesTheButtonFree) {
+  Play("stall ads.play");
+  Press();
+  Play("wait 1");
+  RewardedAd other({.eventPrefix = "other", .opensNoAdDialog = false});
+  ASSERT_TRUE(other.Play());
+  Play("restore ads.play\nuntil AdScreen\ngone AdScreen 8");
+  ExpectGranted(0);
+  if (const char* reopen = GetParam().reopen) Play(reopen);
+  Press();
+  Play("until AdScreen\ngone AdScreen 8");
   ExpectGranted(1);
 }
 
