@@ -24,6 +24,8 @@ struct AdButton {
   bool closesOnFailure = false;
   // Closes the offer and opens it again, for a button that is checked only then.
   const char* reopen = nullptr;
+  // Turns the offer down, for one that can be.
+  const char* decline = nullptr;
 };
 
 void PrintTo(const AdButton& button, std::ostream* out) { *out << button.name; }
@@ -42,18 +44,19 @@ const AdButton kButtons[] = {
        return static_cast<int>(Wallet::Money() / campus::ShopBase::GetTotalShopsPerMinProfit() /
                                239);
      },
-     "hasWatchOfflineADNum"},
+     "hasWatchOfflineADNum", true, false, nullptr, "OfflineView/CloseBtn"},
     {"Visitor", "game_vip", "look VipController\ntap VipController", "ADPopupWindow/PlayBtn",
      [] {
        return static_cast<int>(Wallet::Money() / campus::ShopBase::GetTotalShopsPerMinProfit() /
                                99);
      },
-     "hasWatchVipADNum", true, true},
+     "hasWatchVipADNum", true, true, nullptr, "ADPopupWindow/CloseBtn"},
     {"Teachers", "ui_pop_3", "tap ADPopup/ShopsBtn", "ADPopupWindow2/PlayBtn",
      [] { return campus::ShopBase::IsBoostEffectHappenning() ? 1 : 0; }, "hasWatchShopsADNum", true,
-     true},
+     true, nullptr, "ADPopupWindow2/CloseBtn"},
     {"Ship", "ui_pop_1", "tap ADPopup/BusBtn", "ADPopupWindow2/PlayBtn",
-     [] { return Prefs().GetInt("hasWatchBusADNum"); }, "hasWatchBusADNum", true, true},
+     [] { return Prefs().GetInt("hasWatchBusADNum"); }, "hasWatchBusADNum", true, true, nullptr,
+     "ADPopupWindow2/CloseBtn"},
 };
 
 class AdButtonTest : public RewardsFixture, public testing::WithParamInterface<AdButton> {
@@ -137,6 +140,17 @@ TEST_P(AdButtonTest, AStalledAdThatAnotherOfferTookOverLeavesTheButtonFree) {
   Press();
   Play("until AdScreen\ngone AdScreen 8");
   ExpectGranted(1);
+}
+
+// The player turns the offer down while its video does not answer, and the video pays nothing
+// later.
+TEST_P(AdButtonTest, AnOfferTurnedDownWhileItsAdWaitedIsNotPaidByIt) {
+  const char* decline = GetParam().decline;
+  if (!decline) GTEST_SKIP() << "the offer cannot be turned down";
+  Play("stall ads.play");
+  Press();
+  Play(fmt::format("wait 1\ntap {}\nrestore ads.play\nwait 8\ngone AdScreen 0", decline));
+  ExpectGranted(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewards, AdButtonTest, testing::ValuesIn(kButtons),
