@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "rewards/ads/rewarded_ad.h"
 #include "rewards/check_in/daily_check_manager.h"
 #include "rewards/multiplier/main_ad_data.h"
@@ -142,18 +146,30 @@ TEST_P(AdButtonTest, AStalledAdThatAnotherOfferTookOverLeavesTheButtonFree) {
   ExpectGranted(1);
 }
 
+INSTANTIATE_TEST_SUITE_P(Rewards, AdButtonTest, testing::ValuesIn(kButtons),
+                         testing::PrintToStringParamName());
+
+// The offers that the player can turn down.
+class DeclinedAdButtonTest : public AdButtonTest {};
+
+std::vector<AdButton> DeclinableButtons() {
+  std::vector<AdButton> buttons;
+  std::ranges::copy_if(kButtons, std::back_inserter(buttons),
+                       [](const AdButton& button) { return button.decline != nullptr; });
+  return buttons;
+}
+
 // The player turns the offer down while its video does not answer, and the video pays nothing
 // later.
-TEST_P(AdButtonTest, AnOfferTurnedDownWhileItsAdWaitedIsNotPaidByIt) {
-  const char* decline = GetParam().decline;
-  if (!decline) GTEST_SKIP() << "the offer cannot be turned down";
+TEST_P(DeclinedAdButtonTest, AnOfferTurnedDownWhileItsAdWaitedIsNotPaidByIt) {
   Play("stall ads.play");
   Press();
-  Play(fmt::format("wait 1\ntap {}\nrestore ads.play\nwait 8\ngone AdScreen 0", decline));
+  Play(
+      fmt::format("wait 1\ntap {}\nrestore ads.play\nwait 8\ngone AdScreen 0", GetParam().decline));
   ExpectGranted(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rewards, AdButtonTest, testing::ValuesIn(kButtons),
+INSTANTIATE_TEST_SUITE_P(Rewards, DeclinedAdButtonTest, testing::ValuesIn(DeclinableButtons()),
                          testing::PrintToStringParamName());
 
 }  // namespace
