@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "rewards/ads/rewarded_ad.h"
 #include "rewards/check_in/daily_check_manager.h"
 #include "rewards/multiplier/main_ad_data.h"
 #include "rewards/rewards_fixture.h"
@@ -21,6 +26,10 @@ struct AdButton {
   const char* counterKey;
   bool hasNoAdDialog = true;
   bool closesOnFailure = false;
+  // Closes the offer and opens it again, for a button that is checked only then.
+  const char* reopen = nullptr;
+  // Turns the offer down, for one that can be.
+  const char* decline = nullptr;
 };
 
 void PrintTo(const AdButton& button, std::ostream* out) { *out << button.name; }
@@ -31,25 +40,27 @@ const AdButton kButtons[] = {
     {"Wish", "wish", "tap MainPanel/GiftLoadBtn", "GiftLoadPanel/WatchADBtn",
      [] { return GiftLoadData::Instance().HasWatchADNum(); }, nullptr},
     {"CheckIn", "sign_in", "tap MainPanel/DailyMainBtn", "DailyCheckManager/doubleAdBtn",
-     DailyCheckManager::CheckInCount, nullptr, false},
+     DailyCheckManager::CheckInCount, nullptr, false, false,
+     "tap DailyCheckManager/CloseBtn\ngone DailyCheckManager/Content\ntap MainPanel/DailyMainBtn"},
     // Two hours of income, paid twice.
     {"Offline", "ui_offline", "away 7200", "OfflineView/ADBtn",
      [] {
        return static_cast<int>(Wallet::Money() / campus::ShopBase::GetTotalShopsPerMinProfit() /
                                239);
      },
-     "hasWatchOfflineADNum"},
+     "hasWatchOfflineADNum", true, false, nullptr, "OfflineView/CloseBtn"},
     {"Visitor", "game_vip", "look VipController\ntap VipController", "ADPopupWindow/PlayBtn",
      [] {
        return static_cast<int>(Wallet::Money() / campus::ShopBase::GetTotalShopsPerMinProfit() /
                                99);
      },
-     "hasWatchVipADNum", true, true},
+     "hasWatchVipADNum", true, true, nullptr, "ADPopupWindow/CloseBtn"},
     {"Teachers", "ui_pop_3", "tap ADPopup/ShopsBtn", "ADPopupWindow2/PlayBtn",
      [] { return campus::ShopBase::IsBoostEffectHappenning() ? 1 : 0; }, "hasWatchShopsADNum", true,
-     true},
+     true, nullptr, "ADPopupWindow2/CloseBtn"},
     {"Ship", "ui_pop_1", "tap ADPopup/BusBtn", "ADPopupWindow2/PlayBtn",
-     [] { return Prefs().GetInt("hasWatchBusADNum"); }, "hasWatchBusADNum", true, true},
+     [] { return Prefs().GetInt("hasWatchBusADNum"); }, "hasWatchBusADNum", true, true, nullptr,
+     "ADPopupWindow2/CloseBtn"},
 };
 
 class AdButtonTest : public RewardsFixture, public testing::WithParamInterface<AdButton> {
@@ -119,7 +130,46 @@ TEST_P(AdButtonTest, WithoutAnAdTheOfferStays) {
   ExpectGranted(1);
 }
 
+// Its video does not answer, and another offer asks for it meanwhile. The video plays for that
+// offer, and this button takes a press again.
+TEST_P(AdButtonTest, AStalledAdThatAnotherOfferTookOverLeavesTheButtonFree) {
+  Play("stall ads.play");
+  Press();
+  Play("wait 1");
+  RewardedAd other({.eventPrefix = "other", .opensNoAdDialog = false});
+  ASSERT_TRUE(other.Play());
+  Play("restore ads.play\nuntil AdScreen\ngone AdScreen 8");
+  ExpectGranted(0);
+  if (const char* reopen = GetParam().reopen) Play(reopen);
+  Press();
+  Play("until AdScreen\ngone AdScreen 8");
+  ExpectGranted(1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rewards, AdButtonTest, testing::ValuesIn(kButtons),
+                         testing::PrintToStringParamName());
+
+// The offers that the player can turn down.
+class DeclinedAdButtonTest : public AdButtonTest {};
+
+std::vector<AdButton> DeclinableButtons() {
+  std::vector<AdButton> buttons;
+  std::ranges::copy_if(kButtons, std::back_inserter(buttons),
+                       [](const AdButton& button) { return button.decline != nullptr; });
+  return buttons;
+}
+
+// The player turns the offer down while its video does not answer, and the video pays nothing
+// later.
+TEST_P(DeclinedAdButtonTest, AnOfferTurnedDownWhileItsAdWaitedIsNotPaidByIt) {
+  Play("stall ads.play");
+  Press();
+  Play(
+      fmt::format("wait 1\ntap {}\nrestore ads.play\nwait 8\ngone AdScreen 0", GetParam().decline));
+  ExpectGranted(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, DeclinedAdButtonTest, testing::ValuesIn(DeclinableButtons()),
                          testing::PrintToStringParamName());
 
 }  // namespace

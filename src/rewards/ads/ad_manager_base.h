@@ -51,6 +51,10 @@ class ADManagerBase {
   // not opened is not shown, unless the network cannot call it off. Changes nothing for a caller
   // whose callbacks were replaced since.
   void WithdrawRewardAd(const engine::Object& caller);
+  // Whether the videos are still served to this caller's callbacks.
+  bool ServesRewardAdTo(const engine::Object& caller) const {
+    return rewardCaller_.BelongsTo(&caller);
+  }
   void SetBannerCallback(AdCallback didShow, AdCallback didRemove);
   void SetInterstitialCallback(AdCallback didShow, AdCallback didClose);
 

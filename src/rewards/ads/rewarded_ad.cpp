@@ -50,6 +50,13 @@ bool RewardedAd::Play() {
   return true;
 }
 
+// A feature that asked for the video after this one hears what becomes of it, and this one never
+// will.
+bool RewardedAd::click_limit() const {
+  const ADManagerBase* service = ADManager::adManagerBase();
+  return click_limit_ && service && service->ServesRewardAdTo(*this);
+}
+
 void RewardedAd::Withdraw() {
   if (!std::exchange(click_limit_, false)) return;
   if (ADManagerBase* service = ADManager::adManagerBase()) service->WithdrawRewardAd(*this);

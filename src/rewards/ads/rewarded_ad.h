@@ -48,8 +48,9 @@ class RewardedAd : public engine::Object {
   bool IsReady() const;
   // False when no video is ready.
   bool Play();
-  // From Play until the video is given, closed or abandoned, or it is withdrawn.
-  bool click_limit() const { return click_limit_; }
+  // From Play until the video is given, closed or abandoned, or it is withdrawn, or another feature
+  // has asked for it since.
+  bool click_limit() const;
   // Gives up a video that was asked for and has not opened, so that the button takes a press
   // again. Should the network show it all the same, none of its events reach the feature.
   void Withdraw();

@@ -230,6 +230,8 @@ void BoostOffer::PlayAD() {
 
 void BoostOffer::OnClickClose() {
   ad_.Report(AdStep::ViewExit);
+  // The offer is turned down: a video asked for that has not answered would grant it later.
+  ad_.Withdraw();
   Close();
 }
 

@@ -94,6 +94,9 @@ void DailyCheckManager::ShowDailyCheckMainBtnHint() {
 
 void DailyCheckManager::Show() {
   GameCanvasManager::ShowPanelAnim(*Content);
+  // Another offer may have taken over the video that the button waited for, and none of the
+  // callbacks that free it will come.
+  doubleAdBtn->interactable = !ad_.click_limit();
   Refresh();
 }
 

@@ -130,6 +130,8 @@ void VipController::PlayAD() {
 
 void VipController::OnClickClose() {
   ad_.Report(AdStep::ViewExit);
+  // The visitor is turned away: a video asked for that has not answered would pay it later.
+  ad_.Withdraw();
   Close();
 }
 
