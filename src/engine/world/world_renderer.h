@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/core/prefetch.h"
 #include "engine/draw/look.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
@@ -24,7 +25,9 @@ class Camera;
 class DrawList;
 struct DrawContext;
 
-class WorldRenderer : public Component {
+// Each starts a cache line, so that culling one that is not settled reads three lines of it: the
+// sorting fields, the bounds it had, and, in a SpriteRenderer, the picture and its flips.
+class alignas(kCacheLineBytes) WorldRenderer : public Component {
  public:
   virtual Rect WorldBounds() const = 0;
   virtual void Draw(const DrawContext& context) const = 0;
@@ -99,6 +102,13 @@ class SpriteRenderer : public WorldRenderer, public Look {
   const std::optional<Vec2>& drawSize() const { return drawSize_; }
   void SetDrawSize(std::optional<Vec2> size);
 
+ private:
+  // First, beside the flips: the cull reads them in every frame, the painting only for those in
+  // view.
+  Sprite sprite_;
+  std::optional<Vec2> drawSize_;
+
+ public:
   Color color;
   MaterialPtr material;
 
@@ -110,9 +120,6 @@ class SpriteRenderer : public WorldRenderer, public Look {
  private:
   Rect ArtBox() const;
   Rect FlippedArtBox() const;
-
-  Sprite sprite_;
-  std::optional<Vec2> drawSize_;
 };
 
 // Puts interface graphics (labels, images, bars, particles) into the world as one sorted piece.
