@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/core/prefetch.h"
 #include "engine/fwd.h"
 #include "engine/scene/component.h"
 
@@ -29,7 +28,7 @@ concept InheritsUpdate = std::is_same_v<decltype(&T::Update), void (Component::*
 template <class T>
 concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 
-class alignas(kCacheLineBytes) Node final : public Object {
+class Node final : public Object {
  public:
   ~Node() override;
 
@@ -189,10 +188,6 @@ class alignas(kCacheLineBytes) Node final : public Object {
   void InvalidatePlace();
   void UpdatePlace() const;
 
-  // A node starts a cache line, in which lie what finding its place and walking the tree read: the
-  // map to the world, its size and the flags; the next line holds what the map is worked out from,
-  // and the one after that the children. Invalidating a subtree, which moving nodes does every
-  // frame, then reads two lines of each node, and working out a map two.
   Node* parent_ = nullptr;
   mutable Affine toWorld_;
   mutable Vec2 size_;
@@ -212,7 +207,7 @@ class alignas(kCacheLineBytes) Node final : public Object {
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_;
 
-  alignas(kCacheLineBytes) std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::string name_;
   std::string tag_;

@@ -101,8 +101,6 @@ constexpr std::size_t kRendererAhead = 16;
 constexpr std::size_t kPointeesAhead = 8;
 // A node keeps its parent and its map to the world near its start.
 constexpr std::size_t kNodePlaceBytes = 2 * kCacheLineBytes;
-// What the cull reads of a renderer; see WorldRenderer.
-constexpr std::size_t kCulledBytes = 3 * kCacheLineBytes;
 
 // Calls `visit` with each entry in turn.
 template <class Entries, class RendererOf, class Visit>
@@ -267,7 +265,7 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
   // By index, as a renderer that settles leaves the list.
   auto& unsettled = renderers.unsettled;
   for (std::size_t i = unsettled.size(); i-- > 0;) {
-    if (i >= kRendererAhead) Prefetch(unsettled[i - kRendererAhead], kCulledBytes);
+    if (i >= kRendererAhead) Prefetch(unsettled[i - kRendererAhead], sizeof(SpriteRenderer));
     if (i >= kPointeesAhead) unsettled[i - kPointeesAhead]->FetchAhead();
     WorldRenderer& renderer = *unsettled[i];
     const Rect bounds = renderer.WorldBounds();

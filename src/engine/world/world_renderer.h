@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "engine/core/math.h"
-#include "engine/core/prefetch.h"
 #include "engine/draw/look.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
@@ -25,9 +24,7 @@ class Camera;
 class DrawList;
 struct DrawContext;
 
-// Each starts a cache line, so that culling one that is not settled reads three lines of it: the
-// sorting fields, the bounds it had, and, in a SpriteRenderer, the picture and its flips.
-class alignas(kCacheLineBytes) WorldRenderer : public Component {
+class WorldRenderer : public Component {
  public:
   virtual Rect WorldBounds() const = 0;
   virtual void Draw(const DrawContext& context) const = 0;
