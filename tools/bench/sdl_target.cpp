@@ -52,7 +52,7 @@ void WholeFrame::operator()() {
 
 void WholeFrame::Build() {
   const double own = MillisecondsOf([&] {
-    split_.Add(&FrameSplit::update, update_);
+    split_.Add(&FrameSplit::update, [this] { update_(); });
     split_.Add(&FrameSplit::drawList, [&] { list_ = &draw_(); });
   });
   split_.own.push_back(own);
