@@ -100,8 +100,8 @@ class SpriteRenderer : public WorldRenderer, public Look {
   void SetDrawSize(std::optional<Vec2> size);
 
  private:
-  // First, beside the flips: the cull reads them in every frame, the painting only for those in
-  // view.
+  // Beside the flips, ahead of the colour and material: the cull reads them in every frame, the
+  // painting the rest only for those in view.
   Sprite sprite_;
   std::optional<Vec2> drawSize_;
 
