@@ -74,12 +74,11 @@ BENCHMARK(CampusFrame)
     ->Iterations(7200)
     ->Unit(benchmark::kMillisecond);
 
-// The baseline hands SDL the same finished triangles again, so it is SDL's share alone. The whole
-// frame runs as the game's window does once it is behind: the driver draws the frame built last
-// time while the next one is built. The split shows where the time goes; in a whole frame the
-// drawing pushes our own work's memory out of the shared cache, so that it costs more than
-// CampusFrame, which runs it alone, makes it seem.
-void CampusFrameBesideBareSdl(benchmark::State& state) {
+// The baseline hands SDL the same finished triangles again, so it is SDL's share alone; the
+// difference is what our own work adds to a frame. The split shows where the time goes: in a whole
+// frame the drawing pushes our own work's memory out of the shared cache, so that it costs more
+// than CampusFrame, which runs it alone, makes it seem.
+void CampusFrameBeside(benchmark::State& state, Pacing pacing) {
   const SdlTarget target;
   if (!target.Get()) return state.SkipWithError(SDL_GetError());
   FullCampus campus;
@@ -87,30 +86,34 @@ void CampusFrameBesideBareSdl(benchmark::State& state) {
   Sweep sweep;
   Renderer renderer(*target.Get());
   const DrawList* list = &campus.Frame();
-  const auto submit = [&] {
-    renderer.Clear(kBlack);
-    renderer.Draw(*list);
-  };
   // A new view in every frame would leave the baseline alone with its textures in the cache.
   constexpr int kFramesPerView = 10;
   int frames = 0;
   FrameSplit split;
-  const auto wholeFrame = [&] {
-    split.Upload(renderer, *list);
-    split.Add(&FrameSplit::submission, [&] {
-      submit();
-      renderer.Flush();
-    });
+  const auto update = [&] {
     if (frames++ % kFramesPerView == 0) sweep.Next();
-    const double own = MillisecondsOf([&] {
-      split.Add(&FrameSplit::update, [&] { campus.Update(); });
-      split.Add(&FrameSplit::drawList, [&] { list = &campus.Draw(); });
-    });
-    split.own.push_back(own);
+    campus.Update();
   };
-  target.Compare(state, wholeFrame, submit, &split);
+  const auto draw = [&]() -> const DrawList& { return *(list = &campus.Draw()); };
+  const auto bare = [&] {
+    renderer.Clear(kBlack);
+    renderer.Draw(*list);
+  };
+  target.Compare(state, WholeFrame(renderer, pacing, split, update, draw), bare, &split);
+}
+
+// The frame as the window runs it with time to spare, the usual case at 60 frames a second.
+void CampusFrameBesideBareSdl(benchmark::State& state) {
+  CampusFrameBeside(state, Pacing::kTimeToSpare);
 }
 BENCHMARK(CampusFrameBesideBareSdl)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+// The frame as the window runs it once behind its frame rate: our own work overlaps the drawing
+// of the frame before, which bare SDL has nothing to set against.
+void CampusFrameBehindBesideBareSdl(benchmark::State& state) {
+  CampusFrameBeside(state, Pacing::kBehind);
+}
+BENCHMARK(CampusFrameBehindBesideBareSdl)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 double ResidentMegabytes() {
   long pages = 0;

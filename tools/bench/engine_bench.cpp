@@ -155,21 +155,9 @@ void MovingSpritesBesideBareSdl(benchmark::State& state) {
   Renderer renderer(*target.Get());
   BareLoop bare(*target.Get());
   FrameSplit split;
-  // Drawn while the next is built, as in the campus's whole frame.
-  const DrawList* list = &scene.Frame();
-  const auto engineFrame = [&] {
-    split.Upload(renderer, *list);
-    split.Add(&FrameSplit::submission, [&] {
-      renderer.Clear(kBlack);
-      renderer.Draw(*list);
-      renderer.Flush();
-    });
-    const double own = MillisecondsOf([&] {
-      split.Add(&FrameSplit::update, [&] { scene.Update(); });
-      split.Add(&FrameSplit::drawList, [&] { list = &scene.Draw(); });
-    });
-    split.own.push_back(own);
-  };
+  const WholeFrame engineFrame(
+      renderer, Pacing::kTimeToSpare, split, [&] { scene.Update(); },
+      [&]() -> const DrawList& { return scene.Draw(); });
   target.Compare(
       state, engineFrame, [&] { bare.Frame(); }, &split);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -30,6 +31,33 @@ void FrameSplit::Upload(engine::Renderer& renderer, const engine::DrawList& list
   uploadedBytes += static_cast<double>(renderer.uploads().bytes - before);
 }
 
+WholeFrame::WholeFrame(engine::Renderer& renderer, Pacing pacing, FrameSplit& split,
+                       std::function<void()> update, std::function<const engine::DrawList&()> draw)
+    : renderer_(renderer),
+      pacing_(pacing),
+      split_(split),
+      update_(std::move(update)),
+      draw_(std::move(draw)) {}
+
+void WholeFrame::operator()() {
+  if (pacing_ == Pacing::kTimeToSpare || !list_) Build();
+  split_.Upload(renderer_, *list_);
+  split_.Add(&FrameSplit::submission, [&] {
+    renderer_.Clear(engine::kBlack);
+    renderer_.Draw(*list_);
+    renderer_.Flush();
+  });
+  if (pacing_ == Pacing::kBehind) Build();
+}
+
+void WholeFrame::Build() {
+  const double own = MillisecondsOf([&] {
+    split_.Add(&FrameSplit::update, [this] { update_(); });
+    split_.Add(&FrameSplit::drawList, [&] { list_ = &draw_(); });
+  });
+  split_.own.push_back(own);
+}
+
 void SdlTarget::Compare(benchmark::State& state, const std::function<void()>& engineFrame,
                         const std::function<void()>& bareFrame, FrameSplit* split) const {
   double presenting = 0;
@@ -54,6 +82,7 @@ void SdlTarget::Compare(benchmark::State& state, const std::function<void()>& en
   state.counters["engine_ms"] = {engineTime, benchmark::Counter::kAvgIterations};
   state.counters["bare_ms"] = {bareTime, benchmark::Counter::kAvgIterations};
   state.counters["ratio"] = engineTime / bareTime;
+  state.counters["exposed_ms"] = {engineTime - bareTime, benchmark::Counter::kAvgIterations};
   if (split) {
     split->submission += presenting;
     Report(state, *split);

@@ -48,13 +48,38 @@ struct FrameSplit {
   std::vector<double> own;
 };
 
+// How the game's window runs its frames. With time to spare, the usual case, it builds a frame,
+// then hands it to the driver and shows it once drawn. Behind its frame rate, it hands the driver
+// the frame built last time and builds the next while that is drawn.
+enum class Pacing { kTimeToSpare, kBehind };
+
+// The engine's whole frame up to the present, paced as `pacing` says, adding its parts to `split`.
+// `update` and `draw` are its own work.
+class WholeFrame {
+ public:
+  WholeFrame(engine::Renderer& renderer, Pacing pacing, FrameSplit& split,
+             std::function<void()> update, std::function<const engine::DrawList&()> draw);
+  void operator()();
+
+ private:
+  void Build();
+
+  engine::Renderer& renderer_;
+  Pacing pacing_;
+  FrameSplit& split_;
+  std::function<void()> update_;
+  std::function<const engine::DrawList&()> draw_;
+  // The list built last.
+  const engine::DrawList* list_ = nullptr;
+};
+
 class SdlTarget {
  public:
   // Null when SDL cannot draw here.
   SDL_Renderer* Get() const { return target_.get(); }
-  // The two take turns, frame by frame, so that a busy machine slows both alike. With a split,
-  // it reports beside the totals the engine's time for each part, and its own work's median and
-  // 99th percentile.
+  // The two take turns, frame by frame, so that a busy machine slows both alike. Beside the totals
+  // it reports what the engine's frame adds to the baseline, and, with a split, the engine's time
+  // for each part and its own work's median and 99th percentile.
   void Compare(benchmark::State& state, const std::function<void()>& engineFrame,
                const std::function<void()>& bareFrame, FrameSplit* split = nullptr) const;
   // Waits until the drawing is really done.

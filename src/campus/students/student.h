@@ -119,13 +119,22 @@ class Student : public engine::Component {
   void Awake() override;
   void Update() override;
 
-  // The bar shows its renderer's fill; its node is active during an exam only.
-  engine::Handle<engine::SpriteRenderer> progressBarRenderer;
-  engine::Handle<engine::Node> progressBar;
-  engine::Handle<engine::SpriteRenderer> spriteRenderer;
+ private:
+  enum class Activity { None, DirectMove, Timer, Wait, Walk };
+
+  // What Update reads in every frame comes first, so that it lies in one or two cache lines.
+  Activity activity_ = Activity::None;
+  bool isFlight_ = false;
+  bool isLongStretch_ = false;
+  float randomShakeDelay_ = 0;
+  float delaySecondsLeft_ = 0;
+  engine::Vec2 laneOffset_;
+  // Of a walk or a direct move.
+  engine::Vec2 moveTarget_;
+
+ public:
   // The child whose height bobs.
   engine::Handle<engine::Node> studentTransform;
-  engine::Handle<engine::Node> angryObject;
   // Multiplies the speed and divides every exam's time.
   float cheatMultify = 10;
   // World units per second.
@@ -134,12 +143,17 @@ class Student : public engine::Component {
   // On long stretches the figure is drawn so far beside its way, so that a crowd fills the road.
   engine::Vec2 lane;
 
+  // The bar shows its renderer's fill; its node is active during an exam only.
+  engine::Handle<engine::SpriteRenderer> progressBarRenderer;
+  engine::Handle<engine::Node> progressBar;
+  engine::Handle<engine::SpriteRenderer> spriteRenderer;
+  engine::Handle<engine::Node> angryObject;
+
   engine::Handle<BedController> assignBed;
   // No route assigns one.
   engine::Handle<TeleportManager> assignTeleportManager;
 
  private:
-  enum class Activity { None, DirectMove, Timer, Wait, Walk };
   enum class Ending { Scattered, Exact };
 
   void WalkTo(PathVertex* target, StudentState next, Ending ending = Ending::Scattered);
@@ -182,20 +196,14 @@ class Student : public engine::Component {
 
   StudentState currentState_ = StudentState::Idle;
   StudentState nextState_ = StudentState::Idle;
-  Activity activity_ = Activity::None;
 
   const PathEdge* movePathEdge_ = nullptr;
   int movePathNodeIndex_ = 0;
-  // Of a walk or a direct move.
-  engine::Vec2 moveTarget_;
   int moveTargetSortingOrder_ = 0;
-  bool isLongStretch_ = false;
-  engine::Vec2 laneOffset_;
   bool isMoveFinalRandom_ = true;
   bool randomPathPoint_ = false;
   VertexHandle lastEndPoint_;
 
-  float delaySecondsLeft_ = 0;
   engine::DateTime progressBarStartTime_;
 
   engine::Vec2 queueMoveToTarget_;
@@ -211,8 +219,6 @@ class Student : public engine::Component {
   bool isReceivedMoney_ = false;
   engine::Handle<engine::ParticleSystem> psLeave_;
 
-  float randomShakeDelay_ = 0;
-  bool isFlight_ = false;
   int flightStudentIndex_ = 0;
   engine::Vec2 lastPosition_;
   flightDirection lastFlightDirection_ = flightDirection::up;

@@ -29,7 +29,12 @@ class Life {
 
  private:
   friend class Object;
+  // Every use of a handle reads its flag. Kept together rather than each beside its object, the
+  // flags of a frame's objects share a few cache lines.
   struct Flag {
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* flag);
+
     int watchers = 1;
     bool alive = true;
   };

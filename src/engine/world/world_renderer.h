@@ -100,6 +100,13 @@ class SpriteRenderer : public WorldRenderer, public Look {
   const std::optional<Vec2>& drawSize() const { return drawSize_; }
   void SetDrawSize(std::optional<Vec2> size);
 
+ private:
+  // Beside the flips, ahead of the colour and material: the cull reads them in every frame, the
+  // painting the rest only for those in view.
+  Sprite sprite_;
+  std::optional<Vec2> drawSize_;
+
+ public:
   Color color;
   MaterialPtr material;
 
@@ -111,9 +118,6 @@ class SpriteRenderer : public WorldRenderer, public Look {
  private:
   Rect ArtBox() const;
   Rect FlippedArtBox() const;
-
-  Sprite sprite_;
-  std::optional<Vec2> drawSize_;
 };
 
 // Puts interface graphics (labels, images, bars, particles) into the world as one sorted piece.
