@@ -181,6 +181,32 @@ TEST_F(SceneTest, ANewParentKeepsThePlaceOnScreen) {
   EXPECT_THROW(to.SetParent(moved), std::logic_error);
 }
 
+// Invalidation skips the children of a node whose children were all stale; whichever of them was
+// worked out since, and however, has to follow the next move.
+TEST_F(SceneTest, AMoveReachesEveryPlaceWorkedOutSince) {
+  Node& top = Scenes::Root().AddChild();
+  Node& middle = top.AddChild();
+  Node& leaf = middle.AddChild();
+  Node& sibling = top.AddChild();
+  leaf.SetPosition({1, 0});
+  sibling.SetPosition({0, 1});
+
+  top.SetPosition({10, 0});
+  EXPECT_EQ(middle.Position(), (Vec2{10, 0}));
+  top.SetPosition({20, 0});
+  EXPECT_EQ(leaf.Position(), (Vec2{21, 0}));
+  EXPECT_EQ(sibling.Position(), (Vec2{20, 1}));
+
+  // A grandchild worked out while its parent stays clean, and a child moved under a new parent.
+  middle.SetScale(2);
+  EXPECT_EQ(leaf.Position(), (Vec2{22, 0}));
+  sibling.SetParent(middle, false);
+  EXPECT_EQ(sibling.Position(), (Vec2{20, 2}));
+  top.SetPosition({30, 0});
+  EXPECT_EQ(leaf.Position(), (Vec2{32, 0}));
+  EXPECT_EQ(sibling.Position(), (Vec2{30, 2}));
+}
+
 TEST_F(SceneTest, OnlyRealTimeCountsAnAbsence) {
   Time::SetScale(0.5f);
   Pass(1);

@@ -192,6 +192,9 @@ class Node final : public Object {
   mutable Affine toWorld_;
   mutable Vec2 size_;
   mutable bool placeDirty_ = true;
+  // False while every child's map is known to be stale, so that invalidation need not visit them.
+  // A child that works out its map sets it.
+  mutable bool childPlaceKnown_ = false;
   // How many watch its place.
   std::uint16_t placeWatchers_ = 0;
   bool activeSelf_ = true;

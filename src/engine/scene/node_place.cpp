@@ -3,6 +3,8 @@
 // values frame after frame, so a setter that changes nothing leaves the subtree's maps alone.
 #include "engine/scene/node.h"
 
+#include <utility>
+
 namespace engine {
 
 void Node::SetPosition(Vec2 position) {
@@ -94,6 +96,8 @@ void Node::InvalidatePlace() {
     placeWatchers_ = 0;
     for (const auto& component : components_) component->OnPlaceChanged();
   }
+  // Most frames a student's figure shakes while its inactive marks, never worked out, stay stale.
+  if (!std::exchange(childPlaceKnown_, false)) return;
   for (const auto& child : children_) child->InvalidatePlace();
 }
 
@@ -103,6 +107,7 @@ void Node::UpdatePlace() const {
   if (parent_) {
     toWorld_ = parent_->ToWorld() * toWorld_;
     size_ += parent_->size_ * (anchorMax_ - anchorMin_);
+    parent_->childPlaceKnown_ = true;
   }
   placeDirty_ = false;
 }
