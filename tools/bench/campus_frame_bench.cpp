@@ -102,16 +102,16 @@ void CampusFrameBeside(benchmark::State& state, Pacing pacing) {
   target.Compare(state, WholeFrame(renderer, pacing, split, update, draw), bare, &split);
 }
 
-// The frame as the window runs it with time to spare, the usual case at 60 frames a second.
+// The frame as the window runs it.
 void CampusFrameBesideBareSdl(benchmark::State& state) {
   CampusFrameBeside(state, Pacing::kTimeToSpare);
 }
 BENCHMARK(CampusFrameBesideBareSdl)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
-// The frame as the window runs it once behind its frame rate: our own work overlaps the drawing
-// of the frame before, which bare SDL has nothing to set against.
+// The form this was measured in before, kept to compare with: our own work overlaps the drawing of
+// the frame before, which bare SDL has nothing to set against.
 void CampusFrameBehindBesideBareSdl(benchmark::State& state) {
-  CampusFrameBeside(state, Pacing::kBehind);
+  CampusFrameBeside(state, Pacing::kOverlapped);
 }
 BENCHMARK(CampusFrameBehindBesideBareSdl)->Iterations(3000)->Unit(benchmark::kMillisecond);
 

@@ -147,7 +147,7 @@ class BareLoop {
   std::vector<int> indices_;
 };
 
-void MovingSpritesBesideBareSdl(benchmark::State& state) {
+void MovingSpritesBeside(benchmark::State& state, Pacing pacing) {
   const SdlTarget target;
   if (!target.Get()) return state.SkipWithError(SDL_GetError());
   Scene scene;
@@ -156,12 +156,23 @@ void MovingSpritesBesideBareSdl(benchmark::State& state) {
   BareLoop bare(*target.Get());
   FrameSplit split;
   const WholeFrame engineFrame(
-      renderer, Pacing::kTimeToSpare, split, [&] { scene.Update(); },
+      renderer, pacing, split, [&] { scene.Update(); },
       [&]() -> const DrawList& { return scene.Draw(); });
   target.Compare(
       state, engineFrame, [&] { bare.Frame(); }, &split);
 }
+
+// As the game's window runs its frames.
+void MovingSpritesBesideBareSdl(benchmark::State& state) {
+  MovingSpritesBeside(state, Pacing::kTimeToSpare);
+}
 BENCHMARK(MovingSpritesBesideBareSdl)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The form this was measured in before, kept to compare with: overlapped with the drawing.
+void MovingSpritesOverlappedBesideBareSdl(benchmark::State& state) {
+  MovingSpritesBeside(state, Pacing::kOverlapped);
+}
+BENCHMARK(MovingSpritesOverlappedBesideBareSdl)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // A frame of a small scene that creates nothing, alone and beside things that are switched off.
 void IdleFrame(benchmark::State& state, int inactiveNodes, int closedRows) {

@@ -47,7 +47,7 @@ void WholeFrame::operator()() {
     renderer_.Draw(*list_);
     renderer_.Flush();
   });
-  if (pacing_ == Pacing::kBehind) Build();
+  if (pacing_ == Pacing::kOverlapped) Build();
 }
 
 void WholeFrame::Build() {

@@ -48,10 +48,11 @@ struct FrameSplit {
   std::vector<double> own;
 };
 
-// How the game's window runs its frames. With time to spare, the usual case, it builds a frame,
-// then hands it to the driver and shows it once drawn. Behind its frame rate, it hands the driver
-// the frame built last time and builds the next while that is drawn.
-enum class Pacing { kTimeToSpare, kBehind };
+// How a whole frame is paced. The game's window builds a frame, then hands it to the driver and
+// shows it once drawn. Overlapped, the driver is handed the frame built last time and the next is
+// built while that is drawn, which the window does not do: it would show every frame a frame late.
+// That form is measured beside the other, as the figures were once taken that way.
+enum class Pacing { kTimeToSpare, kOverlapped };
 
 // The engine's whole frame up to the present, paced as `pacing` says, adding its parts to `split`.
 // `update` and `draw` are its own work.
