@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "campus/areas/shop_base.h"
 #include "campus/wallet/wallet.h"
@@ -69,7 +70,7 @@ bool LeadsOut(const Node& button) {
 
 bool IsCameraFree() {
   const CameraController* camera = CameraController::Instance();
-  return camera && camera->UpdateActived && !camera->IsFollowing();
+  return camera && camera->ObeysThePlayer();
 }
 
 // The main screen takes taps and the camera obeys the player.
@@ -84,12 +85,18 @@ Monkey::Monkey(Playthrough& play) : play_(play), game_(play.game), random_(game_
 
 void Monkey::Run(long actions) {
   const double frameSeconds = std::exchange(game_.options.frameSeconds, kFrameSeconds);
+  const std::function<void()> afterFrame = game_.afterFrame;
   // Where the build checks the world's cull in every drawing, every frame is drawn.
   if constexpr (kSelfChecking) {
     game_.afterFrame = [this] {
       if (game_.IsRunning()) game_.app().Draw(drawing_);
     };
   }
+  // Also after a failure: the game may run on without the monkey.
+  const auto restore = [&] {
+    game_.options.frameSeconds = frameSeconds;
+    game_.afterFrame = afterFrame;
+  };
   long done = 0;
   try {
     while (done < actions) {
@@ -100,11 +107,11 @@ void Monkey::Run(long actions) {
       if (done % kActionsPerWayOut == 0 || done == actions) FindWayOut();
     }
   } catch (const std::exception& error) {
+    restore();
     throw ScriptError(fmt::format("{}\n  at action {} of seed {}, after:\n    {}", error.what(),
                                   done, game_.options.seed, fmt::join(lastDeeds_, "\n    ")));
   }
-  game_.options.frameSeconds = frameSeconds;
-  if constexpr (kSelfChecking) game_.afterFrame = nullptr;
+  restore();
 }
 
 void Monkey::Act() {
