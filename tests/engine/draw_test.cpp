@@ -217,6 +217,33 @@ TEST_F(WorldDrawTest, WhatReachesIntoTheViewWithoutMovingIsDrawnThere) {
   }
 }
 
+// What is drawn after the cull may ask whether a renderer was found in view: settled or moving,
+// and only in the frame being drawn.
+TEST_F(WorldDrawTest, ARendererKnowsWhetherTheFrameBeingDrawnHasItInView) {
+  Node& walker = Scenes::Root().AddChild("Walker");
+  SpriteRenderer& moving = walker.Add<SpriteRenderer>();
+  moving.SetDrawSize(Vec2{1, 1});
+  holder.SetPosition({0, 0});
+  float step = 0;
+  const auto drawWithWalkerAt = [&](float x) {
+    walker.SetPosition({x, step += 0.001f});
+    Frames(1);
+  };
+  for (int frame = 0; frame < 40; ++frame) drawWithWalkerAt(1);
+  ASSERT_EQ(WorldRenderer::UnsettledCount(), 1) << "the block settles, the walker does not";
+  EXPECT_TRUE(block.InView());
+  EXPECT_TRUE(moving.InView());
+
+  drawWithWalkerAt(50);
+  EXPECT_FALSE(moving.InView());
+  holder.SetPosition({30, 0});
+  Frames(1);
+  EXPECT_FALSE(block.InView());
+  holder.SetPosition({0, 0});
+  Step();
+  EXPECT_FALSE(block.InView()) << "not before the next frame is drawn";
+}
+
 // Says whether it may settle as the test tells it.
 class Fickle : public WorldRenderer {
  public:

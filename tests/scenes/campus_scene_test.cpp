@@ -1,17 +1,21 @@
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "campus/buildings/building_config.h"
 #include "campus/buildings/main_school_controller.h"
 #include "campus/cities/city_chain.h"
 #include "campus/classrooms/lesson_controller.h"
 #include "campus/classrooms/lessons_controller.h"
+#include "engine/draw/draw_list.h"
 #include "engine/draw/picture.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/world/camera.h"
 #include "engine/world/world_renderer.h"
 #include "foundation/camera/camera_controller.h"
 #include "scenes/campus/campus_scenery.h"
+#include "scenes/campus/ground_renderer.h"
 #include "support/game_test.h"
 
 namespace scenes {
@@ -87,6 +91,25 @@ TEST_F(CampusSceneTest, NoSeaShowsThroughTheGround) {
     const Bitmap picture = TakePicture();
     EXPECT_EQ(std::ranges::count(picture.pixels, Pixel::From(camera->background)), 0);
   }
+}
+
+// The ground is not painted under the floors and roads in view, which the cull has found by then;
+// those out of view are not asked.
+TEST_F(CampusSceneTest, TheGroundLeavesOutWhatTheFloorsInViewHide) {
+  game.Start();
+  Camera::Main()->node().SetPosition({1.7f, -33.4f});
+  GroundRenderer& ground = *Scenes::Root().GetAllInChildren<GroundRenderer>().at(0);
+  const auto overdraw = [&] {
+    DrawList list;
+    game.app().Draw(list);
+    return list.Overdraw();
+  };
+  const float withCovers = overdraw();
+  const auto covers = std::exchange(ground.covers, {});
+  const float withoutCovers = overdraw();
+  EXPECT_LT(withCovers, withoutCovers - 0.3f);
+  ground.covers = covers;
+  EXPECT_EQ(overdraw(), withCovers);
 }
 
 TEST_F(CampusSceneTest, TheCameraCanReachEveryTarget) {

@@ -203,6 +203,12 @@ void Student::Awake() {
   clear();
 }
 
+// Every update sets the figure's scale, and a walk moves the bar with the student.
+void Student::FetchForUpdate() const {
+  studentTransform.FetchAhead(Node::kPlaceBytes);
+  progressBar.FetchAhead(kCacheLineBytes);
+}
+
 // Not a switch: an activity that follows one earlier in this order starts in the same frame.
 void Student::Update() {
   if (isFlight_) {

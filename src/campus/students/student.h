@@ -117,6 +117,7 @@ class Student : public engine::Component {
   void clear();
 
   void Awake() override;
+  void FetchForUpdate() const override;
   void Update() override;
 
  private:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/prefetch.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -84,6 +85,11 @@ float Animator::GetFloat(std::string_view name) const {
 
 std::string_view Animator::CurrentState() const {
   return current_ ? std::string_view(current_->name_) : std::string_view();
+}
+
+void Animator::FetchForUpdate() const {
+  Prefetch(current_, sizeof(AnimatorState));
+  if (!transitions_.empty()) Prefetch(&transitions_.front(), sizeof(AnimatorTransition));
 }
 
 void Animator::Update() {

@@ -93,6 +93,7 @@ class Animator : public Component {
   // Empty before the first update.
   std::string_view CurrentState() const;
 
+  void FetchForUpdate() const override;
   void Update() override;
   void OnDisable() override;
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/core/prefetch.h"
+
 namespace engine {
 
 // Watches one Object without keeping it alive. For the main thread only.
@@ -25,6 +27,7 @@ class Life {
   }
 
   bool IsAlive() const { return flag_ && flag_->alive; }
+  void FetchAhead() const { Prefetch(flag_); }
   friend bool operator==(const Life&, const Life&) = default;
 
  private:
@@ -88,6 +91,12 @@ class Handle {
     return target_;
   }
   T& operator*() const { return *operator->(); }
+  // Asks for the first `bytes` of the target, and for what tells whether it is there, ahead of a
+  // use. Reads neither.
+  void FetchAhead(std::size_t bytes) const {
+    Prefetch(target_, bytes);
+    life_.FetchAhead();
+  }
 
  private:
   T* target_ = nullptr;

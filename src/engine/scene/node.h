@@ -30,6 +30,11 @@ concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Comp
 
 class Node final : public Object {
  public:
+  // How far from its start a node keeps what a change of place reads: its parent and its map to
+  // the world, its place, and its children and components. Whoever fetches a node ahead asks for
+  // these.
+  static constexpr std::size_t kPlaceBytes = 168;
+
   ~Node() override;
 
   // Tree

@@ -3,6 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/prefetch.h"
 #include "engine/core/state.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
@@ -32,16 +33,18 @@ void UpdateLoop::Run(Phase phase) {
   CloseGaps(phase);
   const std::vector<Component*>& members = lists_[phase].members;
   // Most updates begin with their component and its node, which a whole frame's drawing has pushed
-  // out of the cache. Asked for a few places ahead, they have come in by then.
+  // out of the cache. Asked for a few places ahead, they have come in by then, and so has what the
+  // component asked for once it had come in itself.
   constexpr std::size_t kComponentAhead = 8;
   constexpr std::size_t kNodeAhead = 4;
-  constexpr std::size_t kNodeBytes = 3 * kCacheLineBytes;
   for (std::size_t i = 0, count = members.size(); i < count; ++i) {
     if (i + kComponentAhead < count && members[i + kComponentAhead]) {
       Prefetch(members[i + kComponentAhead], 2 * kCacheLineBytes);
     }
     if (i + kNodeAhead < count && members[i + kNodeAhead]) {
-      Prefetch(&members[i + kNodeAhead]->node(), kNodeBytes);
+      const Component& ahead = *members[i + kNodeAhead];
+      Prefetch(&ahead.node(), Node::kPlaceBytes);
+      ahead.FetchForUpdate();
     }
     if (Component* component = members[i]) {
       Guarded(component, [component, phase] { (component->*kCalls[phase])(); });

@@ -149,8 +149,7 @@ void DrawUiTree(const Node& node, DrawContext context) {
     }
     // All the children are asked for at once, rather than each after its elder's whole subtree:
     // with a cold cache that waiting was most of the interface's cost.
-    constexpr std::size_t kNodeBytes = 3 * kCacheLineBytes;
-    for (int i = 0; i < node.ChildCount(); ++i) Prefetch(&node.Child(i), kNodeBytes);
+    for (int i = 0; i < node.ChildCount(); ++i) Prefetch(&node.Child(i), Node::kPlaceBytes);
     for (int i = 0; i < node.ChildCount(); ++i) DrawUiTree(node.Child(i), context);
   }
   while (begun > 0) {

@@ -101,8 +101,7 @@ constexpr float kWorldUnitsPerArtUnit = 1 / kArtUnitsPerWorldUnit;
 // renderer has come in.
 constexpr std::size_t kRendererAhead = 16;
 constexpr std::size_t kPointeesAhead = 8;
-// A node keeps its parent and its map to the world near its start.
-constexpr std::size_t kNodePlaceBytes = 2 * kCacheLineBytes;
+constexpr std::size_t kParentAhead = 4;
 
 // Calls `visit` with each entry in turn.
 template <class Entries, class RendererOf, class Visit>
@@ -228,7 +227,7 @@ struct Culling {
 
 WorldRenderer::WorldRenderer() : serial_(State<Renderers>().nextSerial++) {}
 
-void WorldRenderer::FetchAhead() const { Prefetch(&node(), kNodePlaceBytes); }
+void WorldRenderer::FetchAhead() const { Prefetch(&node(), Node::kPlaceBytes); }
 
 void WorldRenderer::OnEnable() {
   stillFrames_ = 0;
@@ -249,6 +248,8 @@ void WorldRenderer::Moved() {
   Culling::Unsettle(*this);
 }
 
+bool WorldRenderer::InView() const { return seenFrame_ == State<Renderers>().frame; }
+
 int WorldRenderer::UnsettledCount() {
   return static_cast<int>(State<Renderers>().unsettled.size());
 }
@@ -259,6 +260,7 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
   const Rect view = camera.ViewRect();
   renderers.inView.clear();
   const auto take = [&](const WorldRenderer& renderer) {
+    renderer.seenFrame_ = renderers.frame;
     const float height = renderer.node().Position().y + renderer.sortingOffset;
     renderers.inView.emplace_back(renderer.sortingLayer, renderer.sortingOrder, -height,
                                   renderer.serial_, &renderer);
@@ -269,6 +271,10 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
   for (std::size_t i = unsettled.size(); i-- > 0;) {
     if (i >= kRendererAhead) Prefetch(unsettled[i - kRendererAhead], sizeof(SpriteRenderer));
     if (i >= kPointeesAhead) unsettled[i - kPointeesAhead]->FetchAhead();
+    // A moving renderer's node mostly moves with its parent, whose map is then stale too.
+    if (i >= kParentAhead) {
+      Prefetch(unsettled[i - kParentAhead]->node().Parent(), Node::kPlaceBytes);
+    }
     WorldRenderer& renderer = *unsettled[i];
     const Rect bounds = renderer.WorldBounds();
     if (view.Overlaps(bounds)) take(renderer);

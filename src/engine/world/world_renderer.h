@@ -38,6 +38,8 @@ class WorldRenderer : public Component {
 
   // For the frame loop.
   static void DrawAll(const Camera& camera, DrawList& list);
+  // Whether the cull of the frame being drawn found it in view. For what is drawn after the cull.
+  bool InView() const;
   // How many are culled one by one in each frame, not settled; for tests and the benchmarks.
   static int UnsettledCount();
 
@@ -72,7 +74,7 @@ class WorldRenderer : public Component {
   // Filed with these, while settled.
   Rect settledBounds_;
   // The last frame it was found in view, so that it is taken once though filed more than once.
-  std::int64_t seenFrame_ = -1;
+  mutable std::int64_t seenFrame_ = -1;
 };
 
 // A sprite with its pivot on the node.

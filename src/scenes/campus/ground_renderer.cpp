@@ -6,6 +6,8 @@ namespace scenes {
 using namespace engine;
 
 std::optional<Rect> GroundCover::HiddenArea() const {
+  // Out of view, so is what it hides within its bounds.
+  if (rim_ >= 0 && !sprite_->InView()) return std::nullopt;
   if (!sprite_->IsActiveAndEnabled() || sprite_->Alpha() < 1) return std::nullopt;
   const Rect bounds = sprite_->WorldBounds();
   return Rect{bounds.min + Vec2{rim_, rim_}, bounds.max - Vec2{rim_, rim_}};
