@@ -88,7 +88,7 @@ std::string_view Animator::CurrentState() const {
 }
 
 void Animator::FetchForUpdate() const {
-  Prefetch(current_, sizeof(AnimatorState));
+  if (current_) Prefetch(current_, sizeof(AnimatorState));
   if (!transitions_.empty()) Prefetch(&transitions_.front(), sizeof(AnimatorTransition));
 }
 

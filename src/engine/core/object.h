@@ -94,6 +94,7 @@ class Handle {
   // Asks for the first `bytes` of the target, and for what tells whether it is there, ahead of a
   // use. Reads neither.
   void FetchAhead(std::size_t bytes) const {
+    if (!target_) return;
     Prefetch(target_, bytes);
     life_.FetchAhead();
   }

@@ -273,7 +273,9 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
     if (i >= kPointeesAhead) unsettled[i - kPointeesAhead]->FetchAhead();
     // A moving renderer's node mostly moves with its parent, whose map is then stale too.
     if (i >= kParentAhead) {
-      Prefetch(unsettled[i - kParentAhead]->node().Parent(), Node::kPlaceBytes);
+      if (const Node* parent = unsettled[i - kParentAhead]->node().Parent()) {
+        Prefetch(parent, Node::kPlaceBytes);
+      }
     }
     WorldRenderer& renderer = *unsettled[i];
     const Rect bounds = renderer.WorldBounds();
