@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
 #include "engine/core/event.h"
+#include "engine/core/scene_memory.h"
 #include "engine/engine_fixture.h"
 #include "engine/time/time.h"
 
@@ -216,6 +222,31 @@ TEST_F(SceneTest, OnlyRealTimeCountsAnAbsence) {
   Pass(1);
   EXPECT_NEAR(Time::Now(), 1, 1e-3);
   EXPECT_NEAR(Time::RealtimeSinceStartup(), 3602, 1e-3);
+}
+
+TEST_F(SceneTest, NodesAndComponentsBeginCacheLinesAndFreedMemoryIsTakenAgain) {
+  if (!kKeepsSceneMemory) GTEST_SKIP() << "the general heap serves the sanitizers";
+  const auto line = [](const void* memory) {
+    return reinterpret_cast<std::uintptr_t>(memory) % 64;
+  };
+  Node& node = Scenes::Root().AddChild();
+  EXPECT_EQ(line(&node), 0);
+  EXPECT_EQ(line(&node.Add<Probe>(trace)), 0);
+
+  // Each piece takes whole lines, and a freed one goes to the next piece of as many lines.
+  void* first = TakeSceneMemory(200);
+  void* second = TakeSceneMemory(256);
+  EXPECT_GE(std::abs(static_cast<char*>(second) - static_cast<char*>(first)), 256);
+  GiveSceneMemory(first, 200);
+  void* wider = TakeSceneMemory(257);
+  void* reused = TakeSceneMemory(193);
+  EXPECT_NE(wider, first);
+  EXPECT_EQ(reused, first);
+  for (void* memory : {second, wider, reused}) GiveSceneMemory(memory, 256);
+
+  std::vector<int, SceneAllocator<int>> large(kLargestSceneMemory);
+  std::ranges::fill(large, 7);
+  EXPECT_EQ(std::ranges::count(large, 7), std::ssize(large));
 }
 
 TEST(AppTest, ANewAppStartsWithFreshState) {

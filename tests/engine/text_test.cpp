@@ -141,6 +141,21 @@ TEST_F(TextTest, LabelsShareOneBatchAndThePagesStayFewAndCorrect) {
   EXPECT_TRUE(PictureOf("42").pixels == before.pixels);
 }
 
+// A label that stays the same keeps the glyphs it found, until the cache starts over under it.
+TEST_F(TextTest, AStillLabelLooksTheSameAfterTheCacheStartsOver) {
+  const Bitmap before = PictureOf("Pellmoor", {.size = 60, .outline = 4});
+  Label& counter = AddLabel("", {.size = 90, .outline = 3});
+  DrawList list;
+  for (int i = 0; i < 700; ++i) {
+    counter.SetText(
+        std::string{'\xe9', static_cast<char>(0x80 + i / 64), static_cast<char>(0x80 + i % 64)});
+    Step();
+    app.Draw(list);
+  }
+  counter.SetText("");
+  EXPECT_TRUE(TakePicture().pixels == before.pixels);
+}
+
 // A glyph page takes only its new rows again, yet a texture of it looks the same as a new one.
 TEST_F(TextTest, TexturesTakeOnlyTheNewLettersAndStillMatchTheirPages) {
   using SurfaceOf = Owned<SDL_Surface, SDL_FreeSurface>;

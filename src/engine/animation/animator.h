@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/scene_memory.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -104,9 +105,10 @@ class Animator : public Component {
   void Advance(float seconds);
   bool IsOpen(const AnimatorTransition& transition) const;
 
-  std::deque<AnimatorState> states_;
-  std::deque<AnimatorTransition> transitions_;
-  std::map<std::string, float, std::less<>> parameters_;
+  std::deque<AnimatorState, SceneAllocator<AnimatorState>> states_;
+  std::deque<AnimatorTransition, SceneAllocator<AnimatorTransition>> transitions_;
+  std::map<std::string, float, std::less<>, SceneAllocator<std::pair<const std::string, float>>>
+      parameters_;
   AnimatorState* current_ = nullptr;
   AnimatorState* requested_ = nullptr;
   float progress_ = 0;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "engine/core/scene_memory.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -24,6 +25,11 @@ class UiElement;
 
 class Component : public Object {
  public:
+  static void* operator new(std::size_t bytes) { return TakeSceneMemory(bytes); }
+  static void operator delete(void* component, std::size_t bytes) {
+    GiveSceneMemory(component, bytes);
+  }
+
   // Not available in a constructor.
   Node& node() const { return *node_; }
 

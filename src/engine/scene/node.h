@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/scene_memory.h"
 #include "engine/fwd.h"
 #include "engine/scene/component.h"
 
@@ -30,6 +31,12 @@ concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Comp
 
 class Node final : public Object {
  public:
+  using ComponentList =
+      std::vector<std::unique_ptr<Component>, SceneAllocator<std::unique_ptr<Component>>>;
+
+  static void* operator new(std::size_t bytes) { return TakeSceneMemory(bytes); }
+  static void operator delete(void* node, std::size_t bytes) { GiveSceneMemory(node, bytes); }
+
   // How far from its start a node keeps what a change of place reads: its parent and its map to
   // the world, its place, and its children and components. Whoever fetches a node ahead asks for
   // these.
@@ -120,7 +127,7 @@ class Node final : public Object {
     });
     return all;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const ComponentList& Components() const { return components_; }
 
   // Calls OnMessage of this node's components; none has to care.
   void SendMessage(std::string_view name);
@@ -215,8 +222,8 @@ class Node final : public Object {
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_;
 
-  std::vector<std::unique_ptr<Node>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::unique_ptr<Node>, SceneAllocator<std::unique_ptr<Node>>> children_;
+  ComponentList components_;
   std::string name_;
   std::string tag_;
 };

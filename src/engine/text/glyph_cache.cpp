@@ -149,10 +149,16 @@ const Glyph& GlyphCache::Get(const Letter& letter, float screenPixels, float out
   return entry->second = Store(ink, size);
 }
 
+std::uint64_t GlyphCache::Generation() {
+  StartOverIfFull();
+  return generation_;
+}
+
 // Only between frames, because the triangles of this one point into the pages.
 void GlyphCache::StartOverIfFull() {
   if (std::exchange(frame_, Time::FrameCount()) == Time::FrameCount()) return;
   if (openPage_ < kMaxPages) return;
+  ++generation_;
   glyphs_.clear();
   for (const auto& page : pages_) page->Clear();
   openPage_ = 0;

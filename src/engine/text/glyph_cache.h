@@ -32,8 +32,12 @@ class GlyphCache {
   GlyphCache();
   ~GlyphCache();
 
-  // `outline` widens the letter by that multiple of the font size. Good until the next frame.
+  // `outline` widens the letter by that multiple of the font size. Good until the next frame,
+  // and for as long after it as the generation stays the same.
   const Glyph& Get(const Letter& letter, float screenPixels, float outline);
+  // Changes when the cache starts over, which it does only before the frame's first letter. Asked
+  // before a frame's first letter, too, it may start over then.
+  std::uint64_t Generation();
 
  private:
   class Page;
@@ -46,6 +50,7 @@ class GlyphCache {
   std::vector<std::unique_ptr<Page>> pages_;
   std::size_t openPage_ = 0;
   std::int64_t frame_ = 0;
+  std::uint64_t generation_ = 1;
 };
 
 }  // namespace engine

@@ -58,6 +58,7 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 room) {
 void TextLayout::Measure() {
   ParseRichText(text_, style_.size, style_.richText, pieces_);
   measured_.assign(pieces_.size(), {});
+  glyphs_.clear();
   mayStartLine_.clear();
   leading_ = 0;
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
@@ -96,6 +97,7 @@ void TextLayout::Fit() {
 
 void TextLayout::BreakLines(float fontSize) {
   fontSize_ = fontSize;
+  glyphs_.clear();
   lines_.clear();
   extent_ = {};
   splitsWord_ = false;
@@ -180,9 +182,19 @@ void TextLayout::Draw(DrawList& list, const Affine& toScreen, const Rect& rect,
   if (tint.a <= 0 || !toScreen.Bounds(reach).Overlaps(list.mesh().Clip())) return;
 
   GlyphCache& glyphs = GlyphCache::Instance();
-  const auto drawLetter = [&](const Letter& letter, float size, Vec2 pen, float outline,
-                              Color color) {
-    const Glyph& glyph = glyphs.Get(letter, size * pixelsPerUnit, outline / size);
+  const std::uint64_t generation = glyphs.Generation();
+  if (generation != glyphsGeneration_ || pixelsPerUnit != glyphsPixelsPerUnit_ ||
+      glyphs_.size() != 2 * pieces_.size()) {
+    glyphs_.assign(2 * pieces_.size(), nullptr);
+    glyphsGeneration_ = generation;
+    glyphsPixelsPerUnit_ = pixelsPerUnit;
+  }
+  const auto drawLetter = [&](const TextPiece& piece, const Letter& letter, float size, Vec2 pen,
+                              float outline, Color color) {
+    const auto slot = 2 * static_cast<std::size_t>(&piece - pieces_.data()) + (outline > 0 ? 1 : 0);
+    const Glyph*& known = glyphs_[slot];
+    if (!known) known = &glyphs.Get(letter, size * pixelsPerUnit, outline / size);
+    const Glyph& glyph = *known;
     if (!glyph.page) return;
     list.mesh().AddRect({glyph.page}, toScreen,
                         {pen + glyph.box.min * size, pen + glyph.box.max * size}, glyph.uv,
@@ -193,12 +205,16 @@ void TextLayout::Draw(DrawList& list, const Affine& toScreen, const Rect& rect,
   if (style_.outline > 0) {
     const float outline = style_.outline * fontSize_ / style_.size;
     ForEachPiece(rect, [&](const TextPiece& piece, const Letter* letter, Vec2 pen) {
-      if (letter) drawLetter(*letter, piece.size * fontSize_, pen, outline, style_.outlineColor);
+      if (letter) {
+        drawLetter(piece, *letter, piece.size * fontSize_, pen, outline, style_.outlineColor);
+      }
     });
   }
   ForEachPiece(rect, [&](const TextPiece& piece, const Letter* letter, Vec2 pen) {
     const float size = piece.size * fontSize_;
-    if (letter) drawLetter(*letter, size, pen, 0, piece.color.value_or(paint.letters.WithAlpha(1)));
+    if (letter) {
+      drawLetter(piece, *letter, size, pen, 0, piece.color.value_or(paint.letters.WithAlpha(1)));
+    }
     if (!piece.sprite) return;
     const Vec2 picture = PictureSize(piece) * fontSize_;
     const Vec2 centre{kPictureMargin * size + picture.x / 2, (kAscent - kLineHeight / 2) * size};

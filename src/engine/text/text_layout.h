@@ -1,6 +1,7 @@
 // Sets a text in a style into lines that fit a room, and draws the result.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace engine {
 
 class DrawList;
+struct Glyph;
 struct Letter;
 
 class TextLayout {
@@ -66,6 +68,13 @@ class TextLayout {
   float fontSize_ = 0;
   Vec2 extent_;
   bool splitsWord_ = false;
+
+  // The glyphs that drawing last looked up, for each piece its letter's and then its outline's, so
+  // that a text drawn again at the same scale need not look them up again. Good for one
+  // generation of the cache.
+  mutable std::vector<const Glyph*> glyphs_;
+  mutable float glyphsPixelsPerUnit_ = 0;
+  mutable std::uint64_t glyphsGeneration_ = 0;
 };
 
 }  // namespace engine
