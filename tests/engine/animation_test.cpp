@@ -155,6 +155,14 @@ TEST_F(AnimationTest, AnAnimatorFollowsTriggersBoolsAndExitTimes) {
   node.SetActive(true);
   Step(2);
   EXPECT_EQ(animator.CurrentState(), "Idle");
+
+  // A way added while it runs counts from the next frame, from any state, and before a later one.
+  animator.AddTransition(Animator::kAnyState, "Gem").OnTrigger("Jump");
+  animator.AddTransition("Gem", "Card").OnTrigger("Jump");
+  animator.SetTrigger("Jump");
+  Step();
+  EXPECT_EQ(animator.CurrentState(), "Gem");
+  EXPECT_FALSE(animator.GetBool("Jump"));
 }
 
 TEST(CurveTest, PassesThroughItsKeysWithoutOvershoot) {

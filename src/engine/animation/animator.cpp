@@ -57,10 +57,12 @@ AnimatorTransition& AnimatorTransition::AtEnd() {
 }
 
 AnimatorState& Animator::AddState(std::string name, float seconds) {
+  waysKnown_ = false;
   return states_.emplace_back(std::move(name), seconds);
 }
 
 AnimatorTransition& Animator::AddTransition(std::string from, std::string to) {
+  waysKnown_ = false;
   return transitions_.emplace_back(std::move(from), std::move(to));
 }
 
@@ -88,8 +90,9 @@ std::string_view Animator::CurrentState() const {
 }
 
 void Animator::FetchForUpdate() const {
-  if (current_) Prefetch(current_, sizeof(AnimatorState));
-  if (!transitions_.empty()) Prefetch(&transitions_.front(), sizeof(AnimatorTransition));
+  if (!current_) return;
+  Prefetch(current_, sizeof(AnimatorState));
+  if (!current_->ways_.empty()) Prefetch(current_->ways_.front(), sizeof(AnimatorTransition));
 }
 
 void Animator::Update() {
@@ -106,12 +109,28 @@ void Animator::Update() {
 
   // A hook may have deactivated the node.
   if (!current_) return;
-  for (const AnimatorTransition& transition : transitions_) {
+  if (!waysKnown_) FindWays();
+  for (const AnimatorTransition* way : current_->ways_) {
+    const AnimatorTransition& transition = *way;
     if (!IsOpen(transition)) continue;
     if (!transition.trigger_.empty()) ResetTrigger(transition.trigger_);
     Enter(GetState(transition.to_));
     return;
   }
+}
+
+// Only the names of a transition's ends decide whether it may leave a state; its conditions are
+// asked each frame, as they may still change.
+void Animator::FindWays() {
+  for (AnimatorState& state : states_) {
+    state.ways_.clear();
+    for (const AnimatorTransition& transition : transitions_) {
+      if (transition.from_ == state.name_ || transition.from_ == kAnyState) {
+        state.ways_.push_back(&transition);
+      }
+    }
+  }
+  waysKnown_ = true;
 }
 
 // Only deactivating the node starts the machine over; disabling the component just halts it.

@@ -23,6 +23,8 @@
 
 namespace engine {
 
+class AnimatorTransition;
+
 class AnimatorState {
  public:
   AnimatorState(std::string name, float seconds) : name_(std::move(name)), seconds_(seconds) {}
@@ -49,6 +51,9 @@ class AnimatorState {
   Event<> onEnter_;
   Event<> onExit_;
   std::vector<std::pair<float, Callback<>>> events_;
+  // The transitions that may leave this state, in the animator's order, so that a frame need not
+  // look at every transition's names.
+  std::vector<const AnimatorTransition*, SceneAllocator<const AnimatorTransition*>> ways_;
 };
 
 // Taken when all of its conditions hold; with none, at once.
@@ -102,6 +107,7 @@ class Animator : public Component {
 
  private:
   void Enter(AnimatorState& state);
+  void FindWays();
   void Advance(float seconds);
   bool IsOpen(const AnimatorTransition& transition) const;
 
@@ -113,6 +119,8 @@ class Animator : public Component {
   AnimatorState* requested_ = nullptr;
   float progress_ = 0;
   bool playedOnce_ = false;
+  // False once a state or a transition is added, until each state's ways are found again.
+  bool waysKnown_ = false;
 };
 
 }  // namespace engine

@@ -71,13 +71,17 @@ SceneHeap& Heap() {
 }  // namespace
 
 void* TakeSceneMemory(std::size_t bytes) {
-  if (!kKeepsSceneMemory || bytes > kLargestSceneMemory) return ::operator new(bytes);
+  if (!kKeepsSceneMemory || bytes > kLargestSceneMemory) {
+    return ::operator new (bytes, std::align_val_t{kLineBytes});
+  }
   return Heap().Take(bytes);
 }
 
 void GiveSceneMemory(void* memory, std::size_t bytes) {
   if (!memory) return;
-  if (!kKeepsSceneMemory || bytes > kLargestSceneMemory) return ::operator delete(memory, bytes);
+  if (!kKeepsSceneMemory || bytes > kLargestSceneMemory) {
+    return ::operator delete (memory, bytes, std::align_val_t{kLineBytes});
+  }
   Heap().Give(memory, bytes);
 }
 

@@ -23,6 +23,7 @@ inline constexpr bool kKeepsSceneMemory = true;
 // Larger pieces come from the general heap.
 inline constexpr std::size_t kLargestSceneMemory = 1024;
 
+// Always at the start of a cache line.
 void* TakeSceneMemory(std::size_t bytes);
 void GiveSceneMemory(void* memory, std::size_t bytes);
 
@@ -30,13 +31,17 @@ void GiveSceneMemory(void* memory, std::size_t bytes);
 template <class T>
 struct SceneAllocator {
   using value_type = T;
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the items may well be pointers.
+  static constexpr std::size_t kItemBytes = sizeof(value_type);
 
   SceneAllocator() = default;
   template <class U>
   SceneAllocator(const SceneAllocator<U>& /*other*/) {}
 
-  T* allocate(std::size_t count) { return static_cast<T*>(TakeSceneMemory(count * sizeof(T))); }
-  void deallocate(T* memory, std::size_t count) { GiveSceneMemory(memory, count * sizeof(T)); }
+  T* allocate(std::size_t count) { return static_cast<T*>(TakeSceneMemory(count * kItemBytes)); }
+  void deallocate(T* memory, std::size_t count) {
+    GiveSceneMemory(static_cast<void*>(memory), count * kItemBytes);
+  }
 
   template <class U>
   friend bool operator==(const SceneAllocator&, const SceneAllocator<U>&) {

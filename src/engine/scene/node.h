@@ -40,7 +40,7 @@ class Node final : public Object {
   // How far from its start a node keeps what a change of place reads: its parent and its map to
   // the world, its place, and its children and components. Whoever fetches a node ahead asks for
   // these.
-  static constexpr std::size_t kPlaceBytes = 168;
+  static constexpr std::size_t kPlaceBytes = 176;
 
   ~Node() override;
 
@@ -200,9 +200,11 @@ class Node final : public Object {
   void InvalidatePlace();
   void UpdatePlace() const;
 
+  // In cache lines of what is read together. The first holds what a setter and the staleness
+  // flags touch, and the map to the world; the second the rest of the place; the third starts with
+  // the lists.
   Node* parent_ = nullptr;
   mutable Affine toWorld_;
-  mutable Vec2 size_;
   mutable bool placeDirty_ = true;
   // False while every child's map is known to be stale, so that invalidation need not visit them.
   // A child that works out its map sets it.
@@ -213,16 +215,18 @@ class Node final : public Object {
   bool active_ = false;
   bool building_ = false;
   bool destroying_ = false;
-
-  Vec2 anchoredPosition_;
   Vec2 scale_{1, 1};
+
+  mutable Vec2 size_;
+  Vec2 anchoredPosition_;
   float rotation_ = 0;
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_;
 
-  std::vector<std::unique_ptr<Node>, SceneAllocator<std::unique_ptr<Node>>> children_;
+  alignas(kCacheLineBytes)
+      std::vector<std::unique_ptr<Node>, SceneAllocator<std::unique_ptr<Node>>> children_;
   ComponentList components_;
   std::string name_;
   std::string tag_;
