@@ -55,8 +55,22 @@ TEST_F(StudentRouteTest, AnExamTakesTheTimeThatThePanelShows) {
   const double seconds = Lesson(0).Area().GetSingleEmployeePerCustomerWorkTimeSecWithBoost();
   game.Wait(seconds - 0.1);
   EXPECT_TRUE(exams.empty());
+  // Seated, the figure bobs as one standing, with the mark over its head, and leaves its node's
+  // place alone.
+  const StudentManager& manager = *StudentManager::Instance();
+  ASSERT_TRUE(student.spriteRenderer->bob());
+  EXPECT_EQ(student.spriteRenderer->bob()->curve, &manager.studentShakeCurve);
+  const auto* mark = student.angryObject->Get<engine::SpriteRenderer>();
+  ASSERT_TRUE(mark->bob());
+  EXPECT_EQ(mark->bob()->curve, &manager.studentShakeCurve);
+  EXPECT_EQ(mark->bob()->lift, 1);
+  EXPECT_EQ(student.studentTransform->Scale(), engine::Vec2(1, 1));
   game.Wait(0.2);
   EXPECT_THAT(exams, ElementsAre(0));
+  Student& next = Arrive();
+  ASSERT_TRUE(game.Until([&] { return next.currentState() == Step::TrainToDomitoryQueue; }, 30));
+  game.Wait(1);
+  EXPECT_EQ(next.spriteRenderer->bob()->curve, &manager.studentMoveShakeCurve) << "on its way";
 }
 
 TEST_F(StudentRouteTest, TheDormitoryLineHasALimitAndMovesWhenBedsAreBought) {

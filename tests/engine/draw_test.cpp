@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/animation/curve.h"
 #include "engine/core/random.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/picture.h"
@@ -7,6 +8,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/node.h"
+#include "engine/time/time.h"
 #include "engine/world/camera.h"
 #include "engine/world/world_renderer.h"
 
@@ -267,6 +269,57 @@ TEST_F(WorldDrawTest, OnlyFramesInWhichARendererMaySettleCountTowardSettling) {
   EXPECT_EQ(WorldRenderer::UnsettledCount(), 1);
   Frames(30);
   EXPECT_EQ(WorldRenderer::UnsettledCount(), 0);
+}
+
+// A figure that bobs lands on the same pixels as one whose node is scaled, mark over its head and
+// all, while its node stays put and its renderers settle.
+TEST_F(WorldDrawTest, ABobbingFigureDrawsAsAScaledNodeWouldAndSettlesWhereItStands) {
+  const Curve curve{{0, 1.05f}, {0.5f, 0.8f}, {1, 1.05f}};
+  holder.SetPosition({0, -1.5f});
+  node.SetRotation(20);
+  block.SetSprite(Sprite("ui/icons/coin"));
+  block.SetDrawSize(Vec2{2, 3});
+  Node& mark = node.AddChild("Mark");
+  mark.SetLocalPosition({0.3f, 2.5f});
+  auto& markSprite = mark.Add<SpriteRenderer>(Sprite("ui/icons/coin"));
+  markSprite.color = kBlue;
+  const Bob bob{.curve = &curve, .cyclesPerSecond = 0.7f, .delay = 0.25f};
+  const auto picture = [&] {
+    list.Begin(app.ScreenSize(), kBlack);
+    app.Draw(list);
+    return RenderPicture(list).pixels;
+  };
+
+  Bob markBob = bob;
+  markBob.lift = 1;
+  const auto setBob = [&](bool on) {
+    block.SetBob(on ? std::optional(bob) : std::nullopt);
+    markSprite.SetBob(on ? std::optional(markBob) : std::nullopt);
+  };
+
+  Frames(40);
+  const auto still = picture();
+  setBob(true);
+  Frames(40);
+  EXPECT_EQ(WorldRenderer::UnsettledCount(), 0);
+  auto last = still;
+  for (int turn = 0; turn < 6; ++turn) {
+    Frames(7);
+    const auto bobbing = picture();
+    EXPECT_NE(bobbing, last);
+    last = bobbing;
+    const Rect bounds = block.WorldBounds();
+
+    // The same frame, with the node's height scaled instead.
+    setBob(false);
+    const double cycles = Time::Now() * bob.cyclesPerSecond + bob.delay;
+    node.SetScale({1, curve.Evaluate(static_cast<float>(cycles - std::floor(cycles)))});
+    EXPECT_EQ(picture(), bobbing) << "turn " << turn;
+    EXPECT_LE(bounds.min.y, block.WorldBounds().min.y);
+    EXPECT_GE(bounds.max.y, block.WorldBounds().max.y);
+    node.SetScale(1);
+    setBob(true);
+  }
 }
 
 class ParticleTest : public EngineFixture {

@@ -39,18 +39,16 @@ void WanderPerson::Start() {
   const StudentManager& gait = *StudentManager::Instance();
   wanderPersonSpriteRenderer->SetSprite(
       Random::Pick(WanderPersonManager::Instance()->wanderPersonSprites));
-  randomShakeDelay_ = Random::Range(
-      0.0f, gait.studentMoveShakeSpeed * static_cast<float>(gait.studentMoveShakeCurve.KeyCount()));
+  // The period is the curve's number of keys, which gives passers-by a pause between two bobs.
+  const auto period = static_cast<float>(gait.studentMoveShakeCurve.KeyCount());
+  wanderPersonSpriteRenderer->SetBob(
+      Bob{.curve = &gait.studentMoveShakeCurve,
+          .cyclesPerSecond = gait.studentMoveShakeSpeed,
+          .delay = Random::Range(0.0f, gait.studentMoveShakeSpeed * period),
+          .period = period});
 }
 
 void WanderPerson::Update() {
-  // The period is the curve's number of keys, which gives passers-by a pause between two bobs.
-  const StudentManager& gait = *StudentManager::Instance();
-  const double phase = std::fmod(Time::Now() * gait.studentMoveShakeSpeed + randomShakeDelay_,
-                                 gait.studentMoveShakeCurve.KeyCount());
-  wanderPersonSpriteRenderer->node().SetScale(
-      {1, gait.studentMoveShakeCurve.Evaluate(static_cast<float>(phase))});
-
   if (moving_ && StepTowards(node(), currentPositionHolder_, moveSpeed * cheatMultify)) {
     ++movePathNodeIndex_;
     CheckNode();

@@ -26,7 +26,6 @@ class WanderPerson : public engine::Component {
   const PathEdge* movePathEdge_ = nullptr;
   int movePathNodeIndex_ = 0;
   engine::Vec2 currentPositionHolder_;
-  float randomShakeDelay_ = 0;
   bool moving_ = false;
   bool isMoveFinalRandom_ = true;
 };

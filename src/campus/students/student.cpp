@@ -171,8 +171,14 @@ void Student::ShowAnger() { angryObject->SetActive(true); }
 
 void Student::Shake() {
   const bool moving = activity_ == Activity::Walk || activity_ == Activity::DirectMove;
-  studentTransform->SetScale(
-      {1, StudentManager::Instance()->ShakeScale(moving, randomShakeDelay_)});
+  if (moving == bobMoving_ && randomShakeDelay_ == bobDelay_) return;
+  bobMoving_ = moving;
+  bobDelay_ = randomShakeDelay_;
+  Bob bob = StudentManager::Instance()->BobOf(moving, randomShakeDelay_);
+  spriteRenderer->SetBob(bob);
+  // The mark over the head bobs with the figure.
+  ++bob.lift;
+  angryObject->Get<SpriteRenderer>()->SetBob(bob);
 }
 
 void Student::KeepLane() {

@@ -7,6 +7,7 @@
 // files beside it. The activities and the looks are in student.cpp.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -128,6 +129,9 @@ class Student : public engine::Component {
   bool isFlight_ = false;
   bool isLongStretch_ = false;
   float randomShakeDelay_ = 0;
+  // How the figure was last told to bob; not a number before that.
+  bool bobMoving_ = false;
+  float bobDelay_ = std::numeric_limits<float>::quiet_NaN();
   float delaySecondsLeft_ = 0;
   engine::Vec2 laneOffset_;
   // Of a walk or a direct move.

@@ -120,10 +120,10 @@ void StudentManager::DebugDomitoryStudent() const {
   Log::Write(LogLevel::Error, names);
 }
 
-float StudentManager::ShakeScale(bool moving, float delay) const {
-  const double cycles = Time::Now() * (moving ? studentMoveShakeSpeed : studentShakeSpeed) + delay;
-  return (moving ? studentMoveShakeCurve : studentShakeCurve)
-      .Evaluate(static_cast<float>(cycles - std::floor(cycles)));
+engine::Bob StudentManager::BobOf(bool moving, float delay) const {
+  return {.curve = moving ? &studentMoveShakeCurve : &studentShakeCurve,
+          .cyclesPerSecond = moving ? studentMoveShakeSpeed : studentShakeSpeed,
+          .delay = delay};
 }
 
 float StudentManager::RandomShakeDelay() const {

@@ -11,6 +11,7 @@
 #include "engine/animation/curve.h"
 #include "engine/core/state.h"
 #include "engine/draw/sprite.h"
+#include "engine/world/world_renderer.h"
 
 namespace campus {
 
@@ -59,8 +60,8 @@ class StudentManager : public engine::Component, public engine::Singleton<Studen
   Student::StudentState GetRandomState() const;
   void DebugDomitoryStudent() const;
 
-  // A figure's height right now, and a phase that sets it apart from the others.
-  float ShakeScale(bool moving, float delay) const;
+  // How a figure bobs, standing or on its way, and a phase that sets it apart from the others.
+  engine::Bob BobOf(bool moving, float delay) const;
   float RandomShakeDelay() const;
 
   void Awake() override;

@@ -1,4 +1,4 @@
-// Makes a teacher's figure bob like a standing student. It takes over the node's scale.
+// Makes a teacher's figure bob like a standing student: every sprite on its node.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -8,10 +8,6 @@ namespace campus {
 class TeacherShake : public engine::Component {
  public:
   void Start() override;
-  void Update() override;
-
- private:
-  float randomShakeDelay_ = 0;
 };
 
 }  // namespace campus

@@ -1,5 +1,7 @@
 #include "engine/animation/curve.h"
 
+#include <algorithm>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -18,6 +20,12 @@ float Curve::Evaluate(float time) const {
   const float rest = 1 - t;
   return Lerp(a.value, b.value, t * t * (3 - 2 * t)) +
          span * t * rest * (SlopeAt(index) * rest - SlopeAt(index + 1) * t);
+}
+
+std::pair<float, float> Curve::Range() const {
+  if (keys_.empty()) return {1, 1};
+  const auto [low, high] = std::ranges::minmax(keys_, {}, &Key::value);
+  return {low.value, high.value};
 }
 
 // The harmonic mean of the neighbouring slopes, level at a peak, is what prevents overshoot.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,8 @@ class Curve {
 
   // A curve without keys is 1 everywhere, so that it scales nothing.
   float Evaluate(float time) const;
+  // The lowest and the highest value it takes: those of its keys, as it does not overshoot them.
+  std::pair<float, float> Range() const;
   int KeyCount() const { return static_cast<int>(keys_.size()); }
 
  private:

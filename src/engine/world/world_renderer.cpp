@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/animation/curve.h"
 #include "engine/app.h"
 #include "engine/core/prefetch.h"
 #include "engine/core/self_check.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/sprite_library.h"
 #include "engine/scene/node.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
 #include "engine/world/cull_check.h"
@@ -118,6 +121,25 @@ void FetchingAhead(const Entries& entries, RendererOf rendererOf, Visit visit) {
 Affine FromArtUnits(const Affine& toWorld) {
   return {toWorld.xAxis * kWorldUnitsPerArtUnit, toWorld.yAxis * kWorldUnitsPerArtUnit,
           toWorld.origin};
+}
+
+// The node's map within its parent, worked out as the node works out its own.
+Affine LocalMap(const Node& node, float height = 1) {
+  return Affine::From(node.LocalPosition(), node.Scale() * Vec2{1, height}, node.Rotation());
+}
+
+// The map to the world that `node` would have if the node `lift` steps up had its height scaled,
+// in the same steps as the nodes' own, so that a bobbing figure lands on the same pixels as a
+// scaled one.
+Affine BobbedToWorld(const Node& node, int lift, float height) {
+  const Node* parent = node.Parent();
+  if (lift > 0 && parent) return BobbedToWorld(*parent, lift - 1, height) * LocalMap(node);
+  return parent ? parent->ToWorld() * LocalMap(node, height) : LocalMap(node, height);
+}
+
+float HeightOf(const Bob& bob) {
+  const double cycles = Time::Now() * bob.cyclesPerSecond + bob.delay;
+  return bob.curve->Evaluate(static_cast<float>(std::fmod(cycles, bob.period)));
 }
 
 }  // namespace
@@ -315,15 +337,37 @@ Rect SpriteRenderer::FlippedArtBox() const {
   return Affine::From({}, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}).Bounds(ArtBox());
 }
 
-Rect SpriteRenderer::WorldBounds() const {
-  return FromArtUnits(node().ToWorld()).Bounds(FlippedArtBox());
+Rect SpriteRenderer::BoundsOf(const Rect& art) const {
+  if (!bob_) return FromArtUnits(node().ToWorld()).Bounds(art);
+  // The box in the frame of the node that bobs, where the bob only scales heights.
+  const Node* bobbing = &node();
+  Affine toBobbing = FromArtUnits({});
+  for (int step = 0; step < bob_->lift && bobbing->Parent(); ++step) {
+    toBobbing = LocalMap(*bobbing) * toBobbing;
+    bobbing = bobbing->Parent();
+  }
+  Rect box = toBobbing.Bounds(art);
+  // A little room for the rounding of the curve and of the maps.
+  constexpr float kSlack = 1e-4f;
+  const float low = bobLow_ * (1 - kSlack);
+  const float high = bobHigh_ * (1 + kSlack);
+  box = {{box.min.x, std::min(box.min.y * low, box.min.y * high)},
+         {box.max.x, std::max(box.max.y * low, box.max.y * high)}};
+  return bobbing->ToWorld().Bounds(box);
 }
+
+Affine SpriteRenderer::ArtToWorld() const {
+  if (!bob_) return FromArtUnits(node().ToWorld());
+  return FromArtUnits(BobbedToWorld(node(), bob_->lift, HeightOf(*bob_)));
+}
+
+Rect SpriteRenderer::WorldBounds() const { return BoundsOf(FlippedArtBox()); }
 
 Rect SpriteRenderer::SettledBounds() const {
   const Rect box = ArtBox();
   const Rect either{{std::min(box.min.x, -box.max.x), std::min(box.min.y, -box.max.y)},
                     {std::max(box.max.x, -box.min.x), std::max(box.max.y, -box.min.y)}};
-  return FromArtUnits(node().ToWorld()).Bounds(either);
+  return BoundsOf(either);
 }
 
 void SpriteRenderer::SetSprite(Sprite sprite) {
@@ -338,6 +382,13 @@ void SpriteRenderer::SetDrawSize(std::optional<Vec2> size) {
   drawSize_ = size;
 }
 
+void SpriteRenderer::SetBob(std::optional<Bob> bob) {
+  if (bob == bob_) return;
+  Moved();
+  bob_ = bob;
+  std::tie(bobLow_, bobHigh_) = bob ? bob->curve->Range() : std::pair{1.0f, 1.0f};
+}
+
 void SpriteRenderer::FetchAhead() const {
   WorldRenderer::FetchAhead();
   if (sprite_) Prefetch(sprite_.data());
@@ -345,8 +396,7 @@ void SpriteRenderer::FetchAhead() const {
 
 void SpriteRenderer::Draw(const DrawContext& context) const {
   if (!sprite_ && !drawSize_) return;
-  context.Paint(sprite_, FromArtUnits(node().ToWorld()), FlippedArtBox(), color, *this,
-                material.get());
+  context.Paint(sprite_, ArtToWorld(), FlippedArtBox(), color, *this, material.get());
 }
 
 WorldCanvas& WorldCanvas::AddTo(Node& parent, std::string_view name, int layer, int order) {

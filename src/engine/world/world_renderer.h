@@ -21,8 +21,25 @@
 namespace engine {
 
 class Camera;
+class Curve;
 class DrawList;
 struct DrawContext;
+
+// A height that follows a looping curve, as a figure bobs where it stands or in its stride. It is
+// drawn as if it scaled the height of one node about its pivot, the renderer's own or an
+// ancestor's, but it leaves that node's place alone, so that a figure standing still settles.
+struct Bob {
+  // Outlives the renderer.
+  const Curve* curve = nullptr;
+  float cyclesPerSecond = 1;
+  float delay = 0;
+  // The curve's time runs from 0 to this and then starts again.
+  float period = 1;
+  // How many steps up the node that bobs is: 0 for the renderer's own, 1 for its parent.
+  int lift = 0;
+
+  friend bool operator==(const Bob&, const Bob&) = default;
+};
 
 class WorldRenderer : public Component {
  public:
@@ -101,12 +118,18 @@ class SpriteRenderer : public WorldRenderer, public Look {
   // World units to stretch, slice or tile the sprite over. With no sprite, a plain rectangle.
   const std::optional<Vec2>& drawSize() const { return drawSize_; }
   void SetDrawSize(std::optional<Vec2> size);
+  const std::optional<Bob>& bob() const { return bob_; }
+  void SetBob(std::optional<Bob> bob);
 
  private:
   // Beside the flips, ahead of the colour and material: the cull reads them in every frame, the
   // painting the rest only for those in view.
   Sprite sprite_;
   std::optional<Vec2> drawSize_;
+  // The bob's lowest and highest height, which the bounds hold.
+  float bobLow_ = 1;
+  float bobHigh_ = 1;
+  std::optional<Bob> bob_;
 
  public:
   Color color;
@@ -120,6 +143,10 @@ class SpriteRenderer : public WorldRenderer, public Look {
  private:
   Rect ArtBox() const;
   Rect FlippedArtBox() const;
+  // Of `art`, a box in art units, around every height of the bob.
+  Rect BoundsOf(const Rect& art) const;
+  // The map from art units to the world in this frame, bobbed.
+  Affine ArtToWorld() const;
 };
 
 // Puts interface graphics (labels, images, bars, particles) into the world as one sorted piece.
