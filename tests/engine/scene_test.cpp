@@ -249,6 +249,41 @@ TEST_F(SceneTest, NodesAndComponentsBeginCacheLinesAndFreedMemoryIsTakenAgain) {
   EXPECT_EQ(std::ranges::count(large, 7), std::ssize(large));
 }
 
+// A node keeps its first two children and components inside itself, and the rest in a block.
+TEST_F(SceneTest, ChildrenKeepTheirOrderAsTheyOutgrowTheRoomInsideTheirParent) {
+  Node& parent = Scenes::Root().AddChild("Parent");
+  const auto names = [&] {
+    std::string all;
+    for (int i = 0; i < parent.ChildCount(); ++i) all += parent.Child(i).Name();
+    return all;
+  };
+  Node& a = parent.AddChild("a");
+  Node& b = parent.AddChild("b");
+  b.SetSiblingIndex(0);
+  EXPECT_EQ(names(), "ba");
+  for (const char* name : {"c", "d", "e"}) parent.AddChild(name);
+  a.SetAsLastSibling();
+  Node& f = parent.AddChild("f");
+  f.SetSiblingIndex(2);
+  EXPECT_EQ(names(), "bcfdea");
+  f.SetParent(a);
+  b.Destroy();
+  EXPECT_EQ(names(), "cdea");
+  EXPECT_EQ(parent.Find("a/f"), &f);
+  EXPECT_THROW(parent.Child(4), std::out_of_range);
+
+  struct Plain : Component {};
+  std::vector<const Component*> added;
+  for (int i = 0; i < 5; ++i) added.push_back(&parent.Add<Plain>());
+  std::vector<const Component*> kept;
+  for (const auto& component : parent.Components()) kept.push_back(component.get());
+  EXPECT_EQ(kept, added);
+  const Handle<Node> held = &parent;
+  parent.Destroy();
+  Step();
+  EXPECT_FALSE(held);
+}
+
 TEST(AppTest, ANewAppStartsWithFreshState) {
   struct Counter {
     int value = 0;

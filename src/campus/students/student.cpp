@@ -209,9 +209,10 @@ void Student::Awake() {
   clear();
 }
 
-// Every update sets the figure's scale, and a walk moves the bar with the student.
+// A walk tells the figure and the bar that they move with the student, which reads the start of
+// their nodes.
 void Student::FetchForUpdate() const {
-  studentTransform.FetchAhead(Node::kPlaceBytes);
+  studentTransform.FetchAhead(kCacheLineBytes);
   progressBar.FetchAhead(kCacheLineBytes);
 }
 

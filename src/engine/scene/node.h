@@ -16,6 +16,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/scene_memory.h"
+#include "engine/core/small_list.h"
 #include "engine/fwd.h"
 #include "engine/scene/component.h"
 
@@ -31,8 +32,7 @@ concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Comp
 
 class Node final : public Object {
  public:
-  using ComponentList =
-      std::vector<std::unique_ptr<Component>, SceneAllocator<std::unique_ptr<Component>>>;
+  using ComponentList = SmallList<Component, 2>;
 
   static void* operator new(std::size_t bytes) { return TakeSceneMemory(bytes); }
   static void operator delete(void* node, std::size_t bytes) { GiveSceneMemory(node, bytes); }
@@ -40,7 +40,7 @@ class Node final : public Object {
   // How far from its start a node keeps what a change of place reads: its parent and its map to
   // the world, its place, and its children and components. Whoever fetches a node ahead asks for
   // these.
-  static constexpr std::size_t kPlaceBytes = 176;
+  static constexpr std::size_t kPlaceBytes = 192;
 
   ~Node() override;
 
@@ -201,8 +201,8 @@ class Node final : public Object {
   void UpdatePlace() const;
 
   // In cache lines of what is read together. The first holds what a setter and the staleness
-  // flags touch, and the map to the world; the second the rest of the place; the third starts with
-  // the lists.
+  // flags touch, and the map to the world; the second the rest of the place; the third the lists,
+  // which hold a node's first two children and first two components themselves.
   Node* parent_ = nullptr;
   mutable Affine toWorld_;
   mutable bool placeDirty_ = true;
@@ -225,8 +225,7 @@ class Node final : public Object {
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_;
 
-  alignas(kCacheLineBytes)
-      std::vector<std::unique_ptr<Node>, SceneAllocator<std::unique_ptr<Node>>> children_;
+  alignas(kCacheLineBytes) SmallList<Node, 2> children_;
   ComponentList components_;
   std::string name_;
   std::string tag_;
