@@ -39,8 +39,9 @@ class Node final : public Object {
 
   // How far from its start a node keeps what a change of place reads: its parent and its map to
   // the world, its place, and its children and components. Whoever fetches a node ahead asks for
-  // these.
+  // these, or for the first kMapBytes only, which working out the map to the world reads.
   static constexpr std::size_t kPlaceBytes = 192;
+  static constexpr std::size_t kMapBytes = 128;
 
   ~Node() override;
 

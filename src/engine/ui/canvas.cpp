@@ -24,13 +24,18 @@ std::vector<Handle<Canvas>>& RootCanvases() {
   return canvases;
 }
 
-bool IsSwitchedOff(const Node& node) {
-  if (!node.ActiveInHierarchy() || node.Scale().x == 0 || node.Scale().y == 0) return true;
+bool IsOutOfSight(const Node& node) {
+  return !node.ActiveInHierarchy() || node.Scale().x == 0 || node.Scale().y == 0;
+}
+
+bool HasHiddenElement(const Node& node) {
   return std::ranges::any_of(node.Components(), [](const auto& component) {
     const UiElement* element = component->AsUiElement();
     return element && !element->Enabled() && element->HidesWhenDisabled();
   });
 }
+
+bool IsSwitchedOff(const Node& node) { return IsOutOfSight(node) || HasHiddenElement(node); }
 
 UiElement* EnabledElement(Component& component) {
   return component.Enabled() ? component.AsUiElement() : nullptr;
@@ -135,8 +140,13 @@ void Mask::EndDraw(const DrawContext& context) { context.list->PopClip(); }
 bool Mask::LetsPointerIn(Vec2 point) const { return node().WorldRect().Contains(point); }
 
 void DrawUiTree(const Node& node, DrawContext context) {
-  if (IsSwitchedOff(node)) return;
+  if (IsOutOfSight(node)) return;
+  // The node's components and its children are asked for at once, rather than each after the one
+  // before has come in: with a cold cache that waiting was most of the interface's cost.
   const auto& components = node.Components();
+  for (const auto& component : components) Prefetch(component.get(), 2 * kCacheLineBytes);
+  for (int i = 0; i < node.ChildCount(); ++i) Prefetch(&node.Child(i), Node::kPlaceBytes);
+  if (HasHiddenElement(node)) return;
 
   std::size_t begun = 0;
   for (; begun < components.size(); ++begun) {
@@ -147,9 +157,6 @@ void DrawUiTree(const Node& node, DrawContext context) {
     for (const auto& component : components) {
       if (UiElement* element = EnabledElement(*component)) element->Draw(context);
     }
-    // All the children are asked for at once, rather than each after its elder's whole subtree:
-    // with a cold cache that waiting was most of the interface's cost.
-    for (int i = 0; i < node.ChildCount(); ++i) Prefetch(&node.Child(i), Node::kPlaceBytes);
     for (int i = 0; i < node.ChildCount(); ++i) DrawUiTree(node.Child(i), context);
   }
   while (begun > 0) {

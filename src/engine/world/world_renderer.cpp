@@ -249,7 +249,7 @@ struct Culling {
 
 WorldRenderer::WorldRenderer() : serial_(State<Renderers>().nextSerial++) {}
 
-void WorldRenderer::FetchAhead() const { Prefetch(&node(), Node::kPlaceBytes); }
+void WorldRenderer::FetchAhead() const { Prefetch(&node(), Node::kMapBytes); }
 
 void WorldRenderer::OnEnable() {
   stillFrames_ = 0;
@@ -296,7 +296,7 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
     // A moving renderer's node mostly moves with its parent, whose map is then stale too.
     if (i >= kParentAhead) {
       if (const Node* parent = unsettled[i - kParentAhead]->node().Parent()) {
-        Prefetch(parent, Node::kPlaceBytes);
+        Prefetch(parent, Node::kMapBytes);
       }
     }
     WorldRenderer& renderer = *unsettled[i];
@@ -392,6 +392,7 @@ void SpriteRenderer::SetBob(std::optional<Bob> bob) {
 void SpriteRenderer::FetchAhead() const {
   WorldRenderer::FetchAhead();
   if (sprite_) Prefetch(sprite_.data());
+  if (material) Prefetch(material.get());
 }
 
 void SpriteRenderer::Draw(const DrawContext& context) const {
