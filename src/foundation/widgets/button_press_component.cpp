@@ -110,8 +110,10 @@ void ButtonAnimator::Pressed() { SetPivotY(kPressedPivotY); }
 
 void ButtonAnimator::Disabled() { Rest(DisableSprite); }
 
+// Runs in every frame for every button, so the image is looked for once.
 void ButtonAnimator::Rest(Sprite sprite) {
-  if (Image* image = sprite ? node().Get<Image>() : nullptr) image->sprite = sprite;
+  if (sprite && !image_) image_ = node().Get<Image>();
+  if (sprite && image_) image_->sprite = sprite;
   SetPivotY(kRestingPivotY);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/draw/sprite.h"
+#include "engine/fwd.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/component.h"
 
@@ -72,6 +73,8 @@ class ButtonAnimator : public engine::Component {
  private:
   void Rest(engine::Sprite sprite);
   void SetPivotY(float y);
+
+  engine::Handle<engine::Image> image_;
 };
 
 }  // namespace foundation
