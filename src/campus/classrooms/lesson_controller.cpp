@@ -1,12 +1,14 @@
 #include "campus/classrooms/lesson_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "campus/areas/shop_base.h"
 #include "campus/paths/random_pick.h"
 #include "campus/students/student.h"
 #include "engine/particles/particle_system.h"
 #include "engine/text/label.h"
+#include "engine/time/time.h"
 #include "foundation/hub/game_canvas_manager.h"
 
 namespace campus {
@@ -19,6 +21,14 @@ Seat* PickFreeSeat(std::vector<Seat>& seats) {
 }  // namespace
 
 ShopBase& LessonController::Area() const { return *ShopBase::ShopList().at(LessonId); }
+
+double LessonController::ExamSeconds() const {
+  const std::int64_t frame = engine::Time::FrameCount();
+  if (std::exchange(examSecondsFrame_, frame) != frame) {
+    examSeconds_ = Area().GetSingleEmployeePerCustomerWorkTimeSecWithBoost();
+  }
+  return examSeconds_;
+}
 
 int LessonController::AssignQueueStudentsCount() const {
   const auto seated = std::ranges::count_if(

@@ -2,6 +2,7 @@
 // sit their exam at a teacher's seat. Its levels, pace and fee are those of ShopBase::ShopList.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "campus/buildings/building_config.h"
@@ -27,6 +28,9 @@ class LessonController : public BasePathController, public PressableIcon {
   using TeacherController = Seat;
 
   ShopBase& Area() const;
+  // The length of an exam here, boost and all. Every student in an exam asks in every frame, so
+  // that an upgrade or a boost changes a running exam at once; the answer holds for the frame.
+  double ExamSeconds() const;
 
   // Seated and strolling students, without those in an exam.
   int AssignQueueStudentsCount() const;
@@ -69,6 +73,8 @@ class LessonController : public BasePathController, public PressableIcon {
   engine::Handle<engine::Label> levelLabel;
 
  private:
+  mutable std::int64_t examSecondsFrame_ = -1;
+  mutable double examSeconds_ = 0;
   std::vector<engine::Handle<Student>> otherQueueStudents_;
   // Kept so that the end of an exam allocates nothing.
   std::vector<Student*> seated_;

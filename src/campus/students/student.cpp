@@ -92,9 +92,7 @@ void Student::StartTimer(StudentState next) {
 float Student::TimerSeconds() const {
   switch (currentState_) {
     case StudentState::ClassTeacherCheck:
-      return static_cast<float>(
-                 visitingLesson_->Area().GetSingleEmployeePerCustomerWorkTimeSecWithBoost()) /
-             cheatMultify;
+      return static_cast<float>(visitingLesson_->ExamSeconds()) / cheatMultify;
     case StudentState::TeleportWaiting: {
       const Portal& gate = *Portal::PortalList().at(assignTeleportManager->TeleportId);
       return static_cast<float>(60 / gate.GetServeCustomerSpeedPerMin()) / cheatMultify;
