@@ -271,6 +271,24 @@ TEST_F(WorldDrawTest, OnlyFramesInWhichARendererMaySettleCountTowardSettling) {
   EXPECT_EQ(WorldRenderer::UnsettledCount(), 0);
 }
 
+// A canvas in the world settles like a sprite, and its node or its reach wakes it.
+TEST_F(WorldDrawTest, AWorldCanvasSettlesAndIsWokenByItsNodeAndItsReach) {
+  Node& post = Scenes::Root().AddChild("Post");
+  post.SetPosition({20, 0});
+  WorldCanvas& canvas = WorldCanvas::AddTo(post, "Canvas");
+  Frames(40);
+  EXPECT_EQ(WorldRenderer::UnsettledCount(), 0);
+  EXPECT_FALSE(canvas.InView());
+  canvas.SetReach(30);
+  Frames(1);
+  EXPECT_TRUE(canvas.InView());
+  Frames(40);
+  EXPECT_EQ(WorldRenderer::UnsettledCount(), 0);
+  post.SetPosition({100, 0});
+  Frames(1);
+  EXPECT_FALSE(canvas.InView());
+}
+
 // A figure that bobs lands on the same pixels as one whose node is scaled, mark over its head and
 // all, while its node stays put and its renderers settle.
 TEST_F(WorldDrawTest, ABobbingFigureDrawsAsAScaledNodeWouldAndSettlesWhereItStands) {

@@ -407,7 +407,13 @@ WorldCanvas& WorldCanvas::AddTo(Node& parent, std::string_view name, int layer, 
 }
 
 Rect WorldCanvas::WorldBounds() const {
-  return Rect::Around(node().Position(), {2 * reach, 2 * reach});
+  return Rect::Around(node().Position(), {2 * reach_, 2 * reach_});
+}
+
+void WorldCanvas::SetReach(float reach) {
+  if (reach == reach_) return;
+  Moved();
+  reach_ = reach;
 }
 
 void WorldCanvas::Draw(const DrawContext& context) const { DrawUiTree(node(), context); }

@@ -164,7 +164,15 @@ class WorldCanvas : public WorldRenderer {
   void Draw(const DrawContext& context) const override;
 
   // How far from the node its graphics reach, in world units.
-  float reach = 3;
+  float Reach() const { return reach_; }
+  void SetReach(float reach);
+
+ protected:
+  // The bounds follow the node alone: what the graphics below do stays within the reach.
+  bool CanSettle() const override { return true; }
+
+ private:
+  float reach_ = 3;
 };
 
 }  // namespace engine

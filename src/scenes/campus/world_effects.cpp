@@ -17,7 +17,7 @@ ParticleSystem& AddParticles(Node& parent, std::string_view name, Vec2 at, float
                              ParticleSettings settings) {
   WorldCanvas& canvas = WorldCanvas::AddTo(parent, name, kEffectLayer);
   canvas.node().SetLocalPosition(at);
-  canvas.reach = reach;
+  canvas.SetReach(reach);
   return canvas.node().AddChild("Particles").Add<ParticleSystem>(std::move(settings));
 }
 

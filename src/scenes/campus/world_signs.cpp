@@ -21,7 +21,7 @@ constexpr float kFaceLift = 0.05f;
 Label& AddWorldLabel(Node& parent, std::string name, Vec2 at, Vec2 size, const TextLook& look) {
   WorldCanvas& canvas = WorldCanvas::AddTo(parent, name + "Canvas", kLabelLayer);
   canvas.node().SetLocalPosition(at);
-  canvas.reach = size.x / 2;
+  canvas.SetReach(size.x / 2);
   const Vec2 box = size * kArtUnitsPerWorldUnit;
   return AddLabel(canvas.node(), std::move(name), AtCenter(box.x, box.y), look);
 }
