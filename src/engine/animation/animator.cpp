@@ -96,15 +96,16 @@ void Animator::FetchForUpdate() const {
 }
 
 void Animator::Update() {
-  if (states_.empty()) return;
   if (requested_) {
     Enter(*std::exchange(requested_, nullptr));
     return;
   }
   if (current_) {
     Advance(Time::Delta() * speed);
-  } else {
+  } else if (!states_.empty()) {
     Enter(states_.front());
+  } else {
+    return;
   }
 
   // A hook may have deactivated the node.

@@ -111,16 +111,17 @@ class Animator : public Component {
   void Advance(float seconds);
   bool IsOpen(const AnimatorTransition& transition) const;
 
-  std::deque<AnimatorState, SceneAllocator<AnimatorState>> states_;
-  std::deque<AnimatorTransition, SceneAllocator<AnimatorTransition>> transitions_;
-  std::map<std::string, float, std::less<>, SceneAllocator<std::pair<const std::string, float>>>
-      parameters_;
+  // What every update reads comes first, in the lines that the update loop fetches ahead.
   AnimatorState* current_ = nullptr;
   AnimatorState* requested_ = nullptr;
   float progress_ = 0;
   bool playedOnce_ = false;
   // False once a state or a transition is added, until each state's ways are found again.
   bool waysKnown_ = false;
+  std::deque<AnimatorState, SceneAllocator<AnimatorState>> states_;
+  std::deque<AnimatorTransition, SceneAllocator<AnimatorTransition>> transitions_;
+  std::map<std::string, float, std::less<>, SceneAllocator<std::pair<const std::string, float>>>
+      parameters_;
 };
 
 }  // namespace engine
