@@ -1,5 +1,6 @@
 #include "scenes/campus/ground_renderer.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/draw/draw_list.h"
 
 namespace scenes {
@@ -15,7 +16,16 @@ std::optional<Rect> GroundCover::HiddenArea() const {
 
 void GroundRenderer::Draw(const DrawContext& context) const {
   holes_.clear();
-  for (const auto& cover : covers) {
+  // Most covers are out of view, which each tells from its sprite; asked for one after the other,
+  // the covers and then their sprites would each keep the loop waiting.
+  constexpr std::size_t kCoverAhead = 8;
+  constexpr std::size_t kSpriteAhead = 4;
+  for (std::size_t i = 0, count = covers.size(); i < count; ++i) {
+    if (i + kCoverAhead < count) covers[i + kCoverAhead].FetchAhead(kCacheLineBytes);
+    if (i + kSpriteAhead < count && covers[i + kSpriteAhead]) {
+      covers[i + kSpriteAhead]->FetchAhead();
+    }
+    const auto& cover = covers[i];
     const std::optional<Rect> hidden = cover->HiddenArea();
     if (!hidden) continue;
     const Rect hole = context.clip.Intersection(context.view.Bounds(*hidden));

@@ -16,6 +16,8 @@ class GroundCover : public engine::Component {
 
   // Nothing while the sprite is hidden or still fading in.
   std::optional<engine::Rect> HiddenArea() const;
+  // Asks for what HiddenArea reads first.
+  void FetchAhead() const { sprite_.FetchAhead(2 * engine::kCacheLineBytes); }
 
  private:
   engine::Handle<engine::SpriteRenderer> sprite_;
