@@ -315,6 +315,8 @@ TEST_F(WorldDrawTest, ABobbingFigureDrawsAsAScaledNodeWouldAndSettlesWhereItStan
     markSprite.SetBob(on ? std::optional(markBob) : std::nullopt);
   };
 
+  block.SetBob(Bob{});
+  EXPECT_FALSE(block.bob()) << "a bob without a curve is none";
   Frames(40);
   const auto still = picture();
   setBob(true);

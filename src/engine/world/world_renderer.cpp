@@ -383,6 +383,8 @@ void SpriteRenderer::SetDrawSize(std::optional<Vec2> size) {
 }
 
 void SpriteRenderer::SetBob(std::optional<Bob> bob) {
+  // Without a curve there is no height to follow.
+  if (bob && !bob->curve) bob.reset();
   if (bob == bob_) return;
   Moved();
   bob_ = bob;

@@ -29,7 +29,7 @@ struct DrawContext;
 // drawn as if it scaled the height of one node about its pivot, the renderer's own or an
 // ancestor's, but it leaves that node's place alone, so that a figure standing still settles.
 struct Bob {
-  // Outlives the renderer.
+  // Outlives the renderer. Without one, the renderer does not bob.
   const Curve* curve = nullptr;
   float cyclesPerSecond = 1;
   float delay = 0;
