@@ -1,8 +1,10 @@
 #include <functional>
+#include <vector>
 
 #include "engine/animation/curve.h"
 #include "engine/core/random.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/mesh.h"
 #include "engine/draw/picture.h"
 #include "engine/draw/sprite_library.h"
 #include "engine/engine_fixture.h"
@@ -114,6 +116,35 @@ TEST_F(DrawTest, ShapesShareABatchUnlessThatWouldChangeWhatIsOnTop) {
   list.AddSprite({}, {}, {{20, 20}, {30, 30}}, kBlue);
   EXPECT_EQ(list.DrawCalls(), 3);
   EXPECT_EQ(At(25, 25), Pixel::From(kBlue));
+}
+
+TEST_F(DrawTest, ABatchKeepsEveryShapeAsItGrowsAndStartsOverWithANewFrame) {
+  // Far more than a batch first has room for, so that it grows several times.
+  constexpr int kSide = 40;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const Vec2 corner{static_cast<float>(column * 5), static_cast<float>(row * 5)};
+      list.AddSprite({}, {}, {corner, corner + Vec2{3, 3}}, row % 2 ? kRed : kBlue);
+    }
+  }
+  ASSERT_EQ(list.DrawCalls(), 1);
+  const Batch& batch = list.mesh().Batches().front();
+  ASSERT_EQ(batch.vertices.size(), std::size_t{4 * kSide * kSide});
+  ASSERT_EQ(batch.indices.size(), std::size_t{6 * kSide * kSide});
+  // Each square is two triangles fanned from its first corner, in the order added.
+  const int last = 4 * (kSide * kSide - 1);
+  EXPECT_EQ(std::vector<int>(batch.indices.end() - 6, batch.indices.end()),
+            (std::vector<int>{last, last + 1, last + 2, last, last + 2, last + 3}));
+  EXPECT_EQ(At(1, 1), Pixel::From(kBlue));
+  EXPECT_EQ(At(1, 6), Pixel::From(kRed));
+  EXPECT_EQ(At(196, 196), Pixel::From(kRed));
+  EXPECT_FALSE(IsPainted(4, 4));
+
+  Begin();
+  list.AddSprite({}, {}, {{10, 10}, {20, 20}}, kRed);
+  EXPECT_EQ(list.mesh().Batches().front().vertices.size(), 4u);
+  EXPECT_EQ(At(15, 15), Pixel::From(kRed));
+  EXPECT_FALSE(IsPainted(1, 1));
 }
 
 // Most of a campus stands still and is culled by the part of the world it covers; whatever wakes a

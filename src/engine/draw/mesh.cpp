@@ -94,11 +94,17 @@ void Mesh::Add(Brush brush, std::span<const Vertex> corners) {
 
 void Mesh::Append(Batch& batch, std::span<const Vertex> corners) const {
   const int first = static_cast<int>(batch.vertices.size());
+  Vertex* vertex = batch.vertices.Extend(corners.size());
   for (const auto& [position, color, uv] : corners) {
-    batch.vertices.push_back({{position.x, screenSize_.y - position.y}, color, uv});
+    *vertex++ = {{position.x, screenSize_.y - position.y}, color, uv};
   }
+  // A fan from the first corner.
+  if (corners.size() < 3) return;
+  int* index = batch.indices.Extend(3 * (corners.size() - 2));
   for (int i = 2; i < std::ssize(corners); ++i) {
-    for (const int corner : {0, i - 1, i}) batch.indices.push_back(first + corner);
+    *index++ = first;
+    *index++ = first + i - 1;
+    *index++ = first + i;
   }
 }
 

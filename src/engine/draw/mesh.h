@@ -3,9 +3,11 @@
 // neither masks nor labels between pictures cost draw calls.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -44,10 +46,39 @@ struct Brush {
   friend bool operator==(Brush, Brush) = default;
 };
 
+// A list of plain values that grows by whole shapes: room for a shape's corners is made once and
+// then written, rather than checked for each corner as it is pushed. Emptied, it keeps its room.
+template <class T>
+class ShapeList {
+ public:
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const T* data() const { return room_.data(); }
+  const T& front() const { return room_.front(); }
+  const T& operator[](std::size_t i) const { return room_[i]; }
+  const T* begin() const { return data(); }
+  const T* end() const { return data() + size_; }
+  void clear() { size_ = 0; }
+
+  // Room for `count` more at the end, to be written by the caller.
+  T* Extend(std::size_t count) {
+    if (size_ + count > room_.size()) Grow(size_ + count);
+    return room_.data() + std::exchange(size_, size_ + count);
+  }
+
+ private:
+  [[gnu::noinline]] void Grow(std::size_t least) {
+    room_.resize(std::max(least, 2 * room_.size()));
+  }
+
+  std::vector<T> room_;
+  std::size_t size_ = 0;
+};
+
 struct Batch {
   Brush brush;
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
+  ShapeList<Vertex> vertices;
+  ShapeList<int> indices;
 };
 
 class Mesh {
