@@ -2,7 +2,10 @@
 #include "campus/live_campus_fixture.h"
 #include "campus/paths/path_manager.h"
 #include "campus/paths/route_edges.h"
+#include "engine/draw/draw_list.h"
 #include "engine/scene/scenes.h"
+#include "engine/world/world_renderer.h"
+#include "foundation/camera/camera_controller.h"
 
 namespace campus {
 namespace {
@@ -244,6 +247,55 @@ TEST_F(StudentRouteTest, EightHoursOfGrowthLeakNothingAndLoseNoFee) {
               lesson->Area().GetCurrentEmployeeNum());
   }
   EXPECT_THAT(Logged("error! begin="), testing::IsEmpty());
+}
+
+TEST_F(StudentRouteTest, OutOfSightAWalkLeavesTheNodeBehindUntilTheStudentMayBeSeen) {
+  StartEmpty();
+  engine::DrawList list;
+  int sawBehind = 0;
+  // Every frame is drawn, as in the window; after each, whoever is behind is out of sight.
+  game.afterFrame = [&] {
+    game.app().Draw(list);
+    const engine::Rect sight = Student::Sight(engine::WorldRenderer::LastView());
+    for (const Student* student : Students().GetAllStudents()) {
+      if (!student->IsBehind()) continue;
+      ++sawBehind;
+      EXPECT_FALSE(sight.Contains(student->Position()));
+    }
+  };
+  // The view rests far from the station, so that the new students walk out of it.
+  auto& camera = foundation::CameraController::Instance()->node();
+  camera.SetPosition(Lesson(0).node().Position());
+  std::vector<Student*> arrivals;
+  for (int i = 0; i < 6; ++i) {
+    arrivals.push_back(&Arrive());
+    game.Wait(0.5);
+  }
+  ASSERT_TRUE(game.Until([&] {
+    return std::ranges::any_of(arrivals, [](const Student* s) { return s->IsBehind(); });
+  }));
+  EXPECT_GT(Students().BehindCount(), 0);
+
+  // Looked at, a student stands where it walked to, before anything is drawn.
+  Student& walker = **std::ranges::find_if(arrivals, &Student::IsBehind);
+  const engine::Vec2 there = walker.Position();
+  EXPECT_NE(walker.node().Position(), there);
+  camera.SetPosition(there);
+  game.app().Draw(list);
+  EXPECT_FALSE(walker.IsBehind());
+  EXPECT_EQ(walker.node().Position(), there);
+  EXPECT_TRUE(walker.spriteRenderer->InView());
+
+  // And a walk that ends out of sight ends with the node where it would have been.
+  camera.SetPosition(Lesson(0).node().Position() + engine::Vec2{200, 200});
+  game.Wait(20);
+  EXPECT_GT(sawBehind, 0);
+  for (const Student* student : Students().GetAllStudents()) {
+    if (!student->IsBehind()) {
+      EXPECT_EQ(student->Position(), student->node().Position());
+    }
+  }
+  game.afterFrame = nullptr;
 }
 
 }  // namespace

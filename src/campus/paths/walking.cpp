@@ -5,11 +5,17 @@
 
 namespace campus {
 
-bool StepTowards(engine::Node& walker, engine::Vec2 target, float unitsPerSecond) {
+bool StepTowards(engine::Vec2& position, engine::Vec2 target, float unitsPerSecond) {
   constexpr float kSamePlaceUnits = 1e-5f;
-  const engine::Vec2 position = walker.Position();
   if (Distance(position, target) < kSamePlaceUnits) return true;
-  walker.SetPosition(MoveTowards(position, target, unitsPerSecond * engine::Time::Delta()));
+  position = MoveTowards(position, target, unitsPerSecond * engine::Time::Delta());
+  return false;
+}
+
+bool StepTowards(engine::Node& walker, engine::Vec2 target, float unitsPerSecond) {
+  engine::Vec2 position = walker.Position();
+  if (StepTowards(position, target, unitsPerSecond)) return true;
+  walker.SetPosition(position);
   return false;
 }
 

@@ -12,5 +12,7 @@ inline constexpr float kRandomCircle = 0.2f;
 // Moves the node for one frame. True, without a move, when it is there already: a point is reached
 // in one frame and the next one chosen in the following.
 bool StepTowards(engine::Node& walker, engine::Vec2 target, float unitsPerSecond);
+// The same for a position kept apart from any node.
+bool StepTowards(engine::Vec2& position, engine::Vec2 target, float unitsPerSecond);
 
 }  // namespace campus

@@ -31,12 +31,15 @@ constexpr float kLaneChangeUnitsPerSecond = 1.2f;
 constexpr int kProgressBarOrder = 10;
 // So far down that a new flyer's first frame looks like a move upwards.
 constexpr Vec2 kFarBelow{0, -1e10f};
+// Farther than any part of a student's figure, its bar or its mark reaches from its feet.
+constexpr float kSightUnits = 3;
 
 }  // namespace
 
 void Student::MoveAlongPath(const PathEdge* pathEdge, bool isMoveToStartImmediatly,
                             StudentState nextState, bool isMoveFinalRandom) {
   if (!pathEdge) throw std::invalid_argument("PathEdge is null");
+  CatchUp();
   nextState_ = nextState;
   isMoveFinalRandom_ = isMoveFinalRandom;
   movePathNodeIndex_ = 1;
@@ -61,7 +64,7 @@ void Student::CheckNode() {
   const bool isLast = movePathNodeIndex_ == count - 1;
   moveTarget_ = point.xy();
   moveTargetSortingOrder_ = static_cast<int>(point.z);
-  isLongStretch_ = Distance(node().Position(), moveTarget_) > kLongStretchUnits;
+  isLongStretch_ = Distance(Position(), moveTarget_) > kLongStretchUnits;
   if ((isLast && !isMoveFinalRandom_) || point.z < kExactBelowOrder) return;
 
   const bool gathers = isLast && movePathEdge_->end == DomitoryQueue::Instance()->queueEntryPoint;
@@ -70,18 +73,21 @@ void Student::CheckNode() {
 }
 
 void Student::MoveDirectly(Vec2 target, StudentState next) {
+  CatchUp();
   activity_ = Activity::DirectMove;
   moveTarget_ = target;
   nextState_ = next;
 }
 
 void Student::StartWait(float seconds, StudentState next) {
+  CatchUp();
   activity_ = Activity::Wait;
   delaySecondsLeft_ = seconds;
   nextState_ = next;
 }
 
 void Student::StartTimer(StudentState next) {
+  CatchUp();
   activity_ = Activity::Timer;
   progressBarStartTime_ = Login::GetRealDateTime();
   nextState_ = next;
@@ -115,6 +121,7 @@ void Student::UpdateTimer() {
 }
 
 void Student::Complete() {
+  CatchUp();
   activity_ = Activity::None;
   ProcessState(nextState_);
 }
@@ -145,7 +152,7 @@ void Student::SetStudentWalk() {
 
 Student::flightDirection Student::getDirection() const {
   constexpr float kStillUnits = 0.001f;
-  const Vec2 moved = node().Position() - lastPosition_;
+  const Vec2 moved = Position() - lastPosition_;
   const float across = std::abs(moved.x);
   const float along = std::abs(moved.y);
   if (across < kStillUnits && along < kStillUnits) return lastFlightDirection_;
@@ -187,6 +194,7 @@ void Student::KeepLane() {
 }
 
 void Student::clear() {
+  CatchUp();
   activity_ = Activity::None;
   movePathEdge_ = nullptr;
   isPassQueuedMiddle_ = isPassQueuedMiddle2_ = false;
@@ -207,31 +215,73 @@ void Student::Awake() {
   clear();
 }
 
+Vec2 Student::Position() const { return IsBehind() ? position_ : node().Position(); }
+
+void Student::OnDisable() { CatchUp(); }
+
 // A walk tells the figure and the bar that they move with the student, which reads the start of
-// their nodes.
+// their nodes. Out of sight, it reads none of the three.
 void Student::FetchForUpdate() const {
+  if (IsBehind()) return;
+  Component::FetchForUpdate();
   studentTransform.FetchAhead(kCacheLineBytes);
   progressBar.FetchAhead(kCacheLineBytes);
+}
+
+// Out of sight, a walk leaves the node where it was and keeps the position apart. That spares the
+// node, its figure's and its bar's and the cull a change in every frame, and the figure settles.
+// The node catches up before the cull of a view that may show the student, and before any step
+// of its route, which is where the rest of the game looks at it. Under a parent that moves nothing,
+// the node then stands where its own steps would have brought it, to the bit.
+Rect Student::Sight(const Rect& view) {
+  const Vec2 reach{kSightUnits, kSightUnits};
+  return {view.min - reach, view.max + reach};
+}
+
+bool Student::MayFallBehind() const {
+  const Rect view = WorldRenderer::LastView();
+  const Node* parent = node().Parent();
+  return view.Width() > 0 && parent && parent->ToWorld() == Affine{} && !IsFirstStudent() &&
+         !Sight(view).Contains(node().Position());
+}
+
+bool Student::Advance(Vec2 target, float unitsPerSecond) {
+  if (!IsBehind() && MayFallBehind()) {
+    position_ = node().Position();
+    StudentManager::Instance()->FallBehind(*this);
+  }
+  if (!IsBehind()) return StepTowards(node(), target, unitsPerSecond);
+  return StepTowards(position_, target, unitsPerSecond);
+}
+
+void Student::CatchUp() {
+  if (!IsBehind()) return;
+  if (StudentManager* manager = StudentManager::Instance()) {
+    manager->CatchUp(*this);
+  } else {
+    behindSlot_ = -1;
+    node().SetPosition(position_);
+  }
 }
 
 // Not a switch: an activity that follows one earlier in this order starts in the same frame.
 void Student::Update() {
   if (isFlight_) {
     lastFlightDirection_ = getDirection();
-    lastPosition_ = node().Position();
+    lastPosition_ = Position();
     changeFlightSprite(lastFlightDirection_);
   }
   Shake();
   KeepLane();
 
   const float speed = moveSpeed() * cheatMultify;
-  if (activity_ == Activity::DirectMove && StepTowards(node(), moveTarget_, speed)) Complete();
+  if (activity_ == Activity::DirectMove && Advance(moveTarget_, speed)) Complete();
   if (activity_ == Activity::Timer) UpdateTimer();
   if (activity_ == Activity::Wait) {
     delaySecondsLeft_ -= Time::Delta();
     if (delaySecondsLeft_ <= 0) Complete();
   }
-  if (activity_ == Activity::Walk && StepTowards(node(), moveTarget_, speed)) {
+  if (activity_ == Activity::Walk && Advance(moveTarget_, speed)) {
     spriteRenderer->sortingOrder = moveTargetSortingOrder_;
     ++movePathNodeIndex_;
     CheckNode();

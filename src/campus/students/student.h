@@ -116,12 +116,21 @@ class Student : public engine::Component {
 
   // Back to how a new student is.
   void clear();
+  // Where the student is, though its node may not be there yet while it walks out of sight.
+  engine::Vec2 Position() const;
+  bool IsBehind() const { return behindSlot_ >= 0; }
+  // Brings the node to where the student is.
+  void CatchUp();
+  // Where a student may be seen in a view of the world, from its feet.
+  static engine::Rect Sight(const engine::Rect& view);
 
   void Awake() override;
+  void OnDisable() override;
   void FetchForUpdate() const override;
   void Update() override;
 
  private:
+  friend class StudentManager;
   enum class Activity { None, DirectMove, Timer, Wait, Walk };
 
   // What Update reads in every frame comes first, so that it lies in one or two cache lines.
@@ -136,6 +145,10 @@ class Student : public engine::Component {
   engine::Vec2 laneOffset_;
   // Of a walk or a direct move.
   engine::Vec2 moveTarget_;
+  // While the node waits out of sight, where the student is, and its place in the manager's list
+  // of those behind.
+  engine::Vec2 position_;
+  int behindSlot_ = -1;
 
  public:
   // The child whose height bobs.
@@ -171,6 +184,9 @@ class Student : public engine::Component {
   float TimerSeconds() const;
   void UpdateTimer();
   void Complete();
+  // One frame's walk or move towards the target; true once there.
+  bool Advance(engine::Vec2 target, float unitsPerSecond);
+  bool MayFallBehind() const;
   void ShowAnger();
   void Shake();
   void KeepLane();

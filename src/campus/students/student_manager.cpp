@@ -130,8 +130,33 @@ float StudentManager::RandomShakeDelay() const {
   return Random::Range(0.0f, studentShakeSpeed * static_cast<float>(studentShakeCurve.KeyCount()));
 }
 
+void StudentManager::FallBehind(Student& student) {
+  if (student.IsBehind()) return;
+  student.behindSlot_ = static_cast<int>(behind_.size());
+  behind_.push_back(&student);
+}
+
+void StudentManager::CatchUp(Student& student) {
+  if (!student.IsBehind()) return;
+  Student* last = behind_.back();
+  behind_[student.behindSlot_] = last;
+  last->behindSlot_ = student.behindSlot_;
+  behind_.pop_back();
+  student.behindSlot_ = -1;
+  student.node().SetPosition(student.position_);
+}
+
+void StudentManager::CatchUpInView(const Rect& view) {
+  const Rect sight = Student::Sight(view);
+  // From the end, as each that catches up leaves the list.
+  for (std::size_t i = behind_.size(); i-- > 0;) {
+    if (sight.Contains(behind_[i]->position_)) CatchUp(*behind_[i]);
+  }
+}
+
 void StudentManager::Awake() {
   RegisterInstance();
+  WorldRenderer::BeforeCull().Add(this, &StudentManager::CatchUpInView);
   // A new city opens with empty classrooms; after any other reload the same exams go on.
   Scenes::OnUnloading().Add(this,
                             [] { StudentSave::LetStudentsGo(!State<CityChange>().isChangeCity); });

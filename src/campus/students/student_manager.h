@@ -60,6 +60,11 @@ class StudentManager : public engine::Component, public engine::Singleton<Studen
   Student::StudentState GetRandomState() const;
   void DebugDomitoryStudent() const;
 
+  // For a student whose node waits while it walks out of sight, and once the node is to catch up.
+  void FallBehind(Student& student);
+  void CatchUp(Student& student);
+  int BehindCount() const { return static_cast<int>(behind_.size()); }
+
   // How a figure bobs, standing or on its way, and a phase that sets it apart from the others.
   engine::Bob BobOf(bool moving, float delay) const;
   float RandomShakeDelay() const;
@@ -88,7 +93,10 @@ class StudentManager : public engine::Component, public engine::Singleton<Studen
   float studentMoveShakeSpeed = 1.5f;
 
  private:
+  void CatchUpInView(const engine::Rect& view);
+
   Students students_;
+  std::vector<Student*> behind_;
   Students shipStudents_;
   Students domitoryStudents_;
 };

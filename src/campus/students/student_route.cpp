@@ -33,6 +33,8 @@ void Student::ProcessState(StudentState state, PathVertex* startPoint,
   const Handle<MainSchoolController> school = MainSchoolController::Instance();
   const Handle<TrainController> train = TrainController::Instance();
 
+  // Every step may look at the node or hand it to others.
+  CatchUp();
   currentState_ = state;
   switch (state) {
     case Idle:

@@ -90,6 +90,7 @@ std::string_view Animator::CurrentState() const {
 }
 
 void Animator::FetchForUpdate() const {
+  Component::FetchForUpdate();
   if (!current_) return;
   Prefetch(current_, sizeof(AnimatorState));
   if (!current_->ways_.empty()) Prefetch(current_->ways_.front(), sizeof(AnimatorTransition));

@@ -98,6 +98,8 @@ struct Affine {
   Vec2 yAxis{0, 1};
   Vec2 origin;
 
+  friend constexpr bool operator==(const Affine&, const Affine&) = default;
+
   static Affine From(Vec2 position, Vec2 scale, float degrees = 0) {
     if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
     const float c = std::cos(degrees * kRadiansPerDegree);

@@ -1,10 +1,13 @@
 #include "engine/scene/component.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/node.h"
 #include "engine/scene/update_loop.h"
 
 namespace engine {
+
+void Component::FetchForUpdate() const { Prefetch(&node(), Node::kPlaceBytes); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -68,10 +68,10 @@ class Component : public Object {
   // node's map to the world first goes stale; asking for it again watches for the next change.
   virtual void OnPlaceChanged() {}
 
-  // Asks for the memory beyond the component and its node that the next update reads. The update
-  // loop calls it a few components ahead, so that a component's update does not wait for each
-  // object it points to in turn.
-  virtual void FetchForUpdate() const {}
+  // Asks for the memory beyond the component that the next update reads: unless overridden, the
+  // component's node. The update loop calls it a few components ahead, so that a component's update
+  // does not wait for each object it points to in turn.
+  virtual void FetchForUpdate() const;
 
   // Lower wakes and starts earlier.
   virtual int ExecutionOrder() const { return 0; }

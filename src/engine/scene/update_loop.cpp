@@ -42,9 +42,7 @@ void UpdateLoop::Run(Phase phase) {
       Prefetch(members[i + kComponentAhead], 2 * kCacheLineBytes);
     }
     if (i + kNodeAhead < count && members[i + kNodeAhead]) {
-      const Component& ahead = *members[i + kNodeAhead];
-      Prefetch(&ahead.node(), Node::kPlaceBytes);
-      ahead.FetchForUpdate();
+      members[i + kNodeAhead]->FetchForUpdate();
     }
     if (Component* component = members[i]) {
       Guarded(component, [component, phase] { (component->*kCalls[phase])(); });

@@ -92,6 +92,8 @@ struct Renderers {
   std::unordered_map<std::uint64_t, std::vector<Filed>> cells;
   std::vector<Filed> large;
   std::vector<Sorted> inView;
+  Event<const Rect&> beforeCull;
+  Rect lastView;
   std::int64_t frame = 0;
   std::uint32_t nextSerial = 0;
 };
@@ -270,6 +272,10 @@ void WorldRenderer::Moved() {
   Culling::Unsettle(*this);
 }
 
+Event<const Rect&>& WorldRenderer::BeforeCull() { return State<Renderers>().beforeCull; }
+
+Rect WorldRenderer::LastView() { return State<Renderers>().lastView; }
+
 bool WorldRenderer::InView() const { return seenFrame_ == State<Renderers>().frame; }
 
 int WorldRenderer::UnsettledCount() {
@@ -280,6 +286,8 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
   Renderers& renderers = State<Renderers>();
   ++renderers.frame;
   const Rect view = camera.ViewRect();
+  renderers.beforeCull(view);
+  renderers.lastView = view;
   renderers.inView.clear();
   const auto take = [&](const WorldRenderer& renderer) {
     renderer.seenFrame_ = renderers.frame;

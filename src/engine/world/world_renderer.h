@@ -13,6 +13,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/draw/look.h"
 #include "engine/draw/sprite.h"
@@ -55,6 +56,11 @@ class WorldRenderer : public Component {
 
   // For the frame loop.
   static void DrawAll(const Camera& camera, DrawList& list);
+  // Raised by DrawAll with the view before anything is culled. What moves its nodes only while they
+  // may be seen brings into the view here whatever has come into it.
+  static Event<const Rect&>& BeforeCull();
+  // The view that the last DrawAll culled; empty until the first.
+  static Rect LastView();
   // Whether the cull of the frame being drawn found it in view. For what is drawn after the cull.
   bool InView() const;
   // How many are culled one by one in each frame, not settled; for tests and the benchmarks.
