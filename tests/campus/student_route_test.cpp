@@ -258,9 +258,19 @@ TEST_F(StudentRouteTest, OutOfSightAWalkLeavesTheNodeBehindUntilTheStudentMayBeS
     game.app().Draw(list);
     const engine::Rect sight = Student::Sight(engine::WorldRenderer::LastView());
     for (const Student* student : Students().GetAllStudents()) {
+      // What a view may show of a student lies within its sight of the student's feet.
+      const engine::Vec2 feet = student->Position();
+      const engine::Rect reach = Student::Sight({feet, feet});
+      for (const auto* renderer :
+           {student->spriteRenderer.Get(), student->progressBarRenderer.Get(),
+            student->angryObject->Get<engine::SpriteRenderer>()}) {
+        if (!renderer->node().ActiveInHierarchy() || student->IsBehind()) continue;
+        const engine::Rect bounds = renderer->WorldBounds();
+        EXPECT_TRUE(reach.Contains(bounds.min) && reach.Contains(bounds.max));
+      }
       if (!student->IsBehind()) continue;
       ++sawBehind;
-      EXPECT_FALSE(sight.Contains(student->Position()));
+      EXPECT_FALSE(sight.Contains(feet));
     }
   };
   // The view rests far from the station, so that the new students walk out of it.
