@@ -133,7 +133,8 @@ class Student : public engine::Component {
   friend class StudentManager;
   enum class Activity { None, DirectMove, Timer, Wait, Walk };
 
-  // What Update reads in every frame comes first, so that it lies in one or two cache lines.
+  // What Update reads in every frame comes first: a walk out of sight reads only the first two
+  // cache lines, and the handles that a walk in sight or an exam reads follow.
   Activity activity_ = Activity::None;
   bool isFlight_ = false;
   bool isLongStretch_ = false;
@@ -151,8 +152,6 @@ class Student : public engine::Component {
   int behindSlot_ = -1;
 
  public:
-  // The child whose height bobs.
-  engine::Handle<engine::Node> studentTransform;
   // Multiplies the speed and divides every exam's time.
   float cheatMultify = 10;
   // World units per second.
@@ -161,9 +160,11 @@ class Student : public engine::Component {
   // On long stretches the figure is drawn so far beside its way, so that a crowd fills the road.
   engine::Vec2 lane;
 
+  // The child whose height bobs.
+  engine::Handle<engine::Node> studentTransform;
+  engine::Handle<engine::Node> progressBar;
   // The bar shows its renderer's fill; its node is active during an exam only.
   engine::Handle<engine::SpriteRenderer> progressBarRenderer;
-  engine::Handle<engine::Node> progressBar;
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
   engine::Handle<engine::Node> angryObject;
 
