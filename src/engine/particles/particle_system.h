@@ -72,8 +72,6 @@ class ParticleSystem : public Graphic {
   void Update() override;
   void Draw(const DrawContext& context) override;
 
-  ParticleSettings settings;
-
  private:
   struct Particle;
 
@@ -81,11 +79,16 @@ class ParticleSystem : public Graphic {
   void EmitFor(float seconds);
   void Emit(int count);
 
+  // Ahead of the settings: most systems rest, and each frame's update of one reads no more than
+  // these to find that out, in the lines that the update loop fetches ahead.
   std::vector<Particle> particles_;
   bool emitting_ = false;
   float elapsed_ = 0;
   // The fraction of a particle that the rate has earned so far.
   float owed_ = 0;
+
+ public:
+  ParticleSettings settings;
 };
 
 }  // namespace engine
