@@ -57,7 +57,7 @@ void DomitoryQueue::Start() {
 PathVertex* DomitoryQueue::NearestPointTo(const Student& student) const {
   constexpr float kAtTheDoorUnits = 0.15f;
   constexpr float kRoundTheCornerUnits = 0.2f;
-  const Vec2 position = student.node().Position();
+  const Vec2 position = student.Position();
   if (Distance(position, finalPoint->Position()) <= kAtTheDoorUnits) return finalPoint;
   return position.x < middle2Point->Position().x - kRoundTheCornerUnits ? middlePoint
                                                                         : middle2Point;

@@ -231,8 +231,9 @@ void Student::FetchForUpdate() const {
 // Out of sight, a walk leaves the node where it was and keeps the position apart. That spares the
 // node, its figure's and its bar's and the cull a change in every frame, and the figure settles.
 // The node catches up before the cull of a view that may show the student, and before any step
-// of its route, which is where the rest of the game looks at it. Under a parent that moves nothing,
-// the node then stands where its own steps would have brought it, to the bit.
+// of its route, which is where the rest of the game looks at it. Under a parent at the world's
+// origin that neither scales, turns nor has a size to anchor to, the node then stands where its own
+// steps would have brought it, to the bit.
 Rect Student::Sight(const Rect& view) {
   const Vec2 reach{kSightUnits, kSightUnits};
   return {view.min - reach, view.max + reach};
@@ -241,8 +242,8 @@ Rect Student::Sight(const Rect& view) {
 bool Student::MayFallBehind() const {
   const Rect view = WorldRenderer::LastView();
   const Node* parent = node().Parent();
-  return view.Width() > 0 && parent && parent->ToWorld() == Affine{} && !IsFirstStudent() &&
-         !Sight(view).Contains(node().Position());
+  return view.Width() > 0 && parent && parent->ToWorld() == Affine{} && parent->Size() == Vec2{} &&
+         !IsFirstStudent() && !Sight(view).Contains(node().Position());
 }
 
 bool Student::Advance(Vec2 target, float unitsPerSecond) {
