@@ -1,11 +1,21 @@
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "app/headless_game.h"
+#include "campus/areas/portal.h"
+#include "campus/cities/city_chain.h"
 #include "campus/gates/teleports_manager.h"
 #include "campus/live_campus_fixture.h"
 #include "campus/paths/path_manager.h"
 #include "campus/paths/route_edges.h"
+#include "devtools/scratch_folder.h"
 #include "engine/draw/draw_list.h"
 #include "engine/scene/scenes.h"
 #include "engine/world/world_renderer.h"
 #include "foundation/camera/camera_controller.h"
+#include "foundation/startup/game_loader.h"
 
 namespace campus {
 namespace {
@@ -306,6 +316,61 @@ TEST_F(StudentRouteTest, OutOfSightAWalkLeavesTheNodeBehindUntilTheStudentMayBeS
     }
   }
   game.afterFrame = nullptr;
+}
+
+// Whether the students walk out of the view or no frame is drawn at all, the campus plays the same,
+// to the bit: their nodes catch up before anything else looks at them.
+TEST(StudentsOutOfSightTest, LeaveTheCampusAsIfTheyHadBeenSeen) {
+  using Fingerprint = std::tuple<double, std::vector<std::tuple<int, float, float>>>;
+  const auto play = [](bool drawn) -> Fingerprint {
+    const devtools::ScratchFolder scratch;
+    app::HeadlessGame game({.folder = scratch.Path() / "pellmoor",
+                            .screenSize = {564, 960},
+                            .miscSettings = {{"user_guide_close", true}}});
+    game.Start();
+    // Every room, gate and bed built out and the trains at their longest: a busy campus, whose
+    // dormitory line fills.
+    CityChain::SetHasUnlockCityNum(CityChain::MaxCityNum());
+    for (ShopBase* room : ShopBase::ShopList()) {
+      room->status = {room->GetMaxProductLevel(), room->GetMaxEmployeeNum(),
+                      room->GetMaxEfficiencyLevel(), true};
+    }
+    for (Portal* gate : Portal::PortalList()) gate->Unlock(true);
+    Parking::Instance().status.item_1_level = Parking::Instance().GetMaxParkingLevel();
+    Train& train = Train::Instance();
+    train.status = {train.GetMaxCabinNum(), train.GetMaxSpeedLevel(), 0, true};
+    engine::Scenes::Load(foundation::kGameSceneName);
+    game.Step();
+    // One frame drawn is enough: from then on, whoever walks out of its view falls behind.
+    engine::DrawList list;
+    if (drawn) game.app().Draw(list);
+    int behind = 0;
+    game.afterFrame = [&] { behind = std::max(behind, StudentManager::Instance()->BehindCount()); };
+    game.Wait(300);
+    // Then the view moves across the campus, as a player drags it.
+    auto& camera = *foundation::CameraController::Instance();
+    for (int frame = 0; frame < 3000; ++frame) {
+      if (frame % 10 == 0) {
+        const auto step = static_cast<float>(frame / 10);
+        camera.node().SetPosition(camera.GetMoveLimitPositon(
+            {camera.moveMinX + 4 * std::fmod(step, 40.0f), 4 * std::floor(step / 40)}));
+      }
+      game.Step();
+      if (drawn) game.app().Draw(list);
+    }
+    EXPECT_EQ(behind > 0, drawn);
+    std::vector<std::tuple<int, float, float>> students;
+    for (const Student* student : StudentManager::Instance()->GetAllStudents()) {
+      const engine::Vec2 at = student->Position();
+      students.emplace_back(static_cast<int>(student->currentState()), at.x, at.y);
+    }
+    std::ranges::sort(students);
+    game.afterFrame = nullptr;
+    return {Wallet::Money(), students};
+  };
+  const Fingerprint unseen = play(false);
+  EXPECT_FALSE(std::get<1>(unseen).empty());
+  EXPECT_EQ(play(true), unseen);
 }
 
 }  // namespace
