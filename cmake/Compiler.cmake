@@ -21,7 +21,13 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold)
+# A frame's code lies together, in the order the frame first runs it, rather than spread over the
+# program among code that a frame never runs: a frame that starts with a cold cache then waits for
+# fewer lines and pages of code. tools/bench/order_frame_code.sh writes the order.
+set(PELLMOOR_CODE_ORDER ${PROJECT_SOURCE_DIR}/cmake/frame_code_order.txt)
+add_compile_options(-ffunction-sections)
+find_program(LLD ld.lld)
+if(LLD)
+  add_link_options(-fuse-ld=lld "LINKER:--symbol-ordering-file=${PELLMOOR_CODE_ORDER}"
+                   LINKER:--no-warn-symbol-ordering)
 endif()

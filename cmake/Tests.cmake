@@ -58,7 +58,11 @@ pellmoor_sources(sources tools/bench)
 add_executable(bench ${sources})
 target_link_libraries(bench PRIVATE playtest_runner PkgConfig::SDL benchmark::benchmark_main)
 add_dependencies(bench assets)
+set_property(TARGET bench APPEND PROPERTY LINK_DEPENDS ${PELLMOOR_CODE_ORDER})
 
+add_test(NAME frame_code_order COMMAND ${PELLMOOR_PYTHON} -B
+  ${PROJECT_SOURCE_DIR}/tools/bench/check_frame_code_order.py $<TARGET_FILE:pellmoor>
+  $<TARGET_FILE:bench> ${PELLMOOR_CODE_ORDER})
 add_test(NAME layers COMMAND ${PELLMOOR_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/check_layers.py)
 add_test(NAME assets
   COMMAND ${PELLMOOR_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/assets/build_assets_test.py)

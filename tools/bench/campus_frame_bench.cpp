@@ -8,6 +8,7 @@
 #include "bench/full_campus.h"
 #include "bench/sdl_target.h"
 #include "campus/students/student_manager.h"
+#include "engine/core/prefetch.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/world/world_renderer.h"
@@ -73,6 +74,36 @@ BENCHMARK(CampusFrame)
     ->Arg(2400)
     ->Iterations(7200)
     ->Unit(benchmark::kMillisecond);
+
+// Not inlined, so that tools/bench/order_frame_code.sh can find the frame's code by it.
+[[gnu::noinline]] void SweptFrame(FullCampus& campus) { campus.Frame(); }
+
+// Our own work alone, but after other work has filled the cache with 64 MB of its own memory, as
+// the drawing of a whole frame does: what CampusFrame measures with a warm cache, met cold.
+void CampusFrameAfterSweep(benchmark::State& state) {
+  FullCampus campus;
+  campus.FillWithStudents();
+  Sweep sweep;
+  constexpr int kFramesPerView = 10;
+  for (int i = 0; i < 30 * kFramesPerView; ++i) {
+    if (i % kFramesPerView == 0) sweep.Next();
+    campus.Frame();
+  }
+  std::vector<char> other(std::size_t{64} << 20, 1);
+  std::vector<double> times;
+  int frames = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    state.PauseTiming();
+    if (frames++ % kFramesPerView == 0) sweep.Next();
+    for (std::size_t i = 0; i < other.size(); i += kCacheLineBytes) ++other[i];
+    state.ResumeTiming();
+    times.push_back(MillisecondsOf([&] { SweptFrame(campus); }));
+  }
+  benchmark::DoNotOptimize(other.data());
+  std::ranges::sort(times);
+  state.counters["median_ms"] = times[times.size() / 2];
+}
+BENCHMARK(CampusFrameAfterSweep)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // The baseline hands SDL the same finished triangles again, so it is SDL's share alone; the
 // difference is what our own work adds to a frame. The split shows where the time goes: in a whole
