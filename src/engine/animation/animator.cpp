@@ -93,7 +93,11 @@ void Animator::FetchForUpdate() const {
   Component::FetchForUpdate();
   if (!current_) return;
   Prefetch(current_, sizeof(AnimatorState));
-  if (!current_->ways_.empty()) Prefetch(current_->ways_.front(), sizeof(AnimatorTransition));
+  if (firstWay_) Prefetch(firstWay_, sizeof(AnimatorTransition));
+}
+
+void Animator::NoteFirstWay() {
+  firstWay_ = current_ && !current_->ways_.empty() ? current_->ways_.front() : nullptr;
 }
 
 void Animator::Update() {
@@ -133,6 +137,7 @@ void Animator::FindWays() {
     }
   }
   waysKnown_ = true;
+  NoteFirstWay();
 }
 
 // Only deactivating the node starts the machine over; disabling the component just halts it.
@@ -146,6 +151,7 @@ void Animator::Enter(AnimatorState& state) {
     if (!IsActiveAndEnabled()) return;
   }
   current_ = &state;
+  NoteFirstWay();
   const float offset = state.offsetParameter_.empty() ? 0 : GetFloat(state.offsetParameter_);
   progress_ = offset - std::floor(offset);
   playedOnce_ = false;

@@ -108,12 +108,16 @@ class Animator : public Component {
  private:
   void Enter(AnimatorState& state);
   void FindWays();
+  void NoteFirstWay();
   void Advance(float seconds);
   bool IsOpen(const AnimatorTransition& transition) const;
 
   // What every update reads comes first, in the lines that the update loop fetches ahead.
   AnimatorState* current_ = nullptr;
   AnimatorState* requested_ = nullptr;
+  // The current state's first way out, which an update looks at: kept here, so that fetching it
+  // ahead does not wait for the state to come in first.
+  const AnimatorTransition* firstWay_ = nullptr;
   float progress_ = 0;
   bool playedOnce_ = false;
   // False once a state or a transition is added, until each state's ways are found again.

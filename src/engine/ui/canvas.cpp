@@ -41,6 +41,17 @@ UiElement* EnabledElement(Component& component) {
   return component.Enabled() ? component.AsUiElement() : nullptr;
 }
 
+// The children, asked for on entering their parent, have come in once it has drawn, so their
+// components can be asked for then, ahead of each child's turn.
+void FetchChildrensComponents(const Node& node) {
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (IsOutOfSight(node.Child(i))) continue;
+    for (const auto& component : node.Child(i).Components()) {
+      Prefetch(component.get(), 2 * kCacheLineBytes);
+    }
+  }
+}
+
 Node* HitNode(Node& node, Vec2 point) {
   if (IsSwitchedOff(node)) return nullptr;
   bool catches = false;
@@ -157,6 +168,7 @@ void DrawUiTree(const Node& node, DrawContext context) {
     for (const auto& component : components) {
       if (UiElement* element = EnabledElement(*component)) element->Draw(context);
     }
+    FetchChildrensComponents(node);
     for (int i = 0; i < node.ChildCount(); ++i) DrawUiTree(node.Child(i), context);
   }
   while (begun > 0) {

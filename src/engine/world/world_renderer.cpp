@@ -91,6 +91,8 @@ struct Renderers {
   std::vector<WorldRenderer*> unsettled;
   std::unordered_map<std::uint64_t, std::vector<Filed>> cells;
   std::vector<Filed> large;
+  // Those of the files that overlap the view in this frame, as met.
+  std::vector<WorldRenderer*> overlapping;
   std::vector<Sorted> inView;
   Event<const Rect&> beforeCull;
   Rect lastView;
@@ -197,27 +199,35 @@ struct Culling {
   // Calls `visit` with each settled renderer whose bounds overlap the view, once.
   template <class Visit>
   static void ForEachSettledIn(Renderers& renderers, const Rect& view, Visit visit) {
-    const auto take = [&](const Filed& filed) {
-      if (!view.Overlaps(filed.bounds) || filed.renderer->seenFrame_ == renderers.frame) return;
-      filed.renderer->seenFrame_ = renderers.frame;
-      visit(*filed.renderer);
+    // The files alone tell which overlap. Only then are the renderers and their nodes met, each
+    // asked for a few places ahead, rather than each waited for in turn.
+    auto& overlapping = renderers.overlapping;
+    overlapping.clear();
+    const auto look = [&](const std::vector<Filed>& files) {
+      for (const Filed& filed : files) {
+        if (view.Overlaps(filed.bounds)) overlapping.push_back(filed.renderer);
+      }
     };
-    for (const Filed& filed : renderers.large) take(filed);
+    look(renderers.large);
     const Cells cells = Cells::Of(view);
     // A view wider than the files are many looks through them all.
     if (cells.Count() > std::ssize(renderers.cells)) {
-      for (const auto& [key, files] : renderers.cells) {
-        for (const Filed& filed : files) take(filed);
-      }
-      return;
-    }
-    for (int x = cells.left; x <= cells.right; ++x) {
-      for (int y = cells.bottom; y <= cells.top; ++y) {
-        const auto found = renderers.cells.find(Cells::Key(x, y));
-        if (found == renderers.cells.end()) continue;
-        for (const Filed& filed : found->second) take(filed);
+      for (const auto& [key, files] : renderers.cells) look(files);
+    } else {
+      for (int x = cells.left; x <= cells.right; ++x) {
+        for (int y = cells.bottom; y <= cells.top; ++y) {
+          const auto found = renderers.cells.find(Cells::Key(x, y));
+          if (found != renderers.cells.end()) look(found->second);
+        }
       }
     }
+    FetchingAhead(
+        overlapping, [](const WorldRenderer* renderer) { return renderer; },
+        [&](WorldRenderer* renderer) {
+          if (renderer->seenFrame_ == renderers.frame) return;
+          renderer->seenFrame_ = renderers.frame;
+          visit(*renderer);
+        });
   }
 
  private:
