@@ -34,12 +34,13 @@ void UpdateLoop::Run(Phase phase) {
   const std::vector<Component*>& members = lists_[phase].members;
   // Most updates begin with their component and its node, which a whole frame's drawing has pushed
   // out of the cache. Asked for a few places ahead, they have come in by then, and so has what the
-  // component asked for once it had come in itself.
+  // component asked for once it had come in itself. Three lines of the component, as a student's
+  // handles to its figure and bar, which it asks for ahead, lie in its third.
   constexpr std::size_t kComponentAhead = 8;
   constexpr std::size_t kNodeAhead = 4;
   for (std::size_t i = 0, count = members.size(); i < count; ++i) {
     if (i + kComponentAhead < count && members[i + kComponentAhead]) {
-      Prefetch(members[i + kComponentAhead], 2 * kCacheLineBytes);
+      Prefetch(members[i + kComponentAhead], 3 * kCacheLineBytes);
     }
     if (i + kNodeAhead < count && members[i + kNodeAhead]) {
       members[i + kNodeAhead]->FetchForUpdate();
