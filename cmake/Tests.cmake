@@ -60,9 +60,12 @@ target_link_libraries(bench PRIVATE playtest_runner PkgConfig::SDL benchmark::be
 add_dependencies(bench assets)
 set_property(TARGET bench APPEND PROPERTY LINK_DEPENDS ${PELLMOOR_CODE_ORDER})
 
-add_test(NAME frame_code_order COMMAND ${PELLMOOR_PYTHON} -B
-  ${PROJECT_SOURCE_DIR}/tools/bench/check_frame_code_order.py $<TARGET_FILE:pellmoor>
-  $<TARGET_FILE:bench> ${PELLMOOR_CODE_ORDER})
+# The order is recorded from the optimised build, whose functions the others do not all have.
+if(CMAKE_CXX_FLAGS MATCHES "-O2")
+  add_test(NAME frame_code_order COMMAND ${PELLMOOR_PYTHON} -B
+    ${PROJECT_SOURCE_DIR}/tools/bench/check_frame_code_order.py $<TARGET_FILE:pellmoor>
+    $<TARGET_FILE:bench> ${PELLMOOR_CODE_ORDER})
+endif()
 add_test(NAME layers COMMAND ${PELLMOOR_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/check_layers.py)
 add_test(NAME assets
   COMMAND ${PELLMOOR_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/assets/build_assets_test.py)

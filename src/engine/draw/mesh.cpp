@@ -44,20 +44,27 @@ Polygon Polygon::Of(const Rect& rect, const Rect& uv, Pixel color) {
 }
 
 void Polygon::Cut(Vec2 point, Vec2 normal) {
-  const auto depth = [&](const Vertex& corner) {
-    const Vec2 offset = corner.position - point;
-    return offset.x * normal.x + offset.y * normal.y;
-  };
-  Polygon kept;
-  for (int i = 0; i < count && kept.count + 2 <= kMaxCorners; ++i) {
-    const Vertex& from = corners[i];
-    const Vertex& to = corners[(i + 1) % count];
-    const float a = depth(from);
-    const float b = depth(to);
-    if (a >= 0) kept.corners[kept.count++] = from;
-    if (a * b < 0) kept.corners[kept.count++] = Between(from, to, a / (a - b));
+  std::array<float, kMaxCorners> depths;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 offset = corners[i].position - point;
+    depths[i] = offset.x * normal.x + offset.y * normal.y;
   }
-  *this = kept;
+  // The kept corners gather in room of their own that nothing fills first, and only they are
+  // copied back: a whole polygon would be zeroed and copied for every cut.
+  union Room {
+    Room() {}
+    std::array<Vertex, kMaxCorners> corners;
+  } kept;
+  int keptCount = 0;
+  for (int i = 0; i < count && keptCount + 2 <= kMaxCorners; ++i) {
+    const int next = i + 1 < count ? i + 1 : 0;
+    const float a = depths[i];
+    const float b = depths[next];
+    if (a >= 0) kept.corners[keptCount++] = corners[i];
+    if (a * b < 0) kept.corners[keptCount++] = Between(corners[i], corners[next], a / (a - b));
+  }
+  std::copy_n(kept.corners.begin(), keptCount, corners.begin());
+  count = keptCount;
 }
 
 void Mesh::Begin(Vec2 screenSize, Color background) {
