@@ -1,6 +1,7 @@
 #include "engine/draw/mesh.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -53,17 +54,21 @@ void Polygon::Cut(Vec2 point, Vec2 normal) {
   // copied back: a whole polygon would be zeroed and copied for every cut.
   union Room {
     Room() {}
-    std::array<Vertex, kMaxCorners> corners;
-  } kept;
+    Vertex corner;
+  };
+  std::array<Room, kMaxCorners> kept;
   int keptCount = 0;
+  const auto keep = [&](const Vertex& corner) {
+    std::construct_at(&kept[keptCount++].corner, corner);
+  };
   for (int i = 0; i < count && keptCount + 2 <= kMaxCorners; ++i) {
     const int next = i + 1 < count ? i + 1 : 0;
     const float a = depths[i];
     const float b = depths[next];
-    if (a >= 0) kept.corners[keptCount++] = corners[i];
-    if (a * b < 0) kept.corners[keptCount++] = Between(corners[i], corners[next], a / (a - b));
+    if (a >= 0) keep(corners[i]);
+    if (a * b < 0) keep(Between(corners[i], corners[next], a / (a - b)));
   }
-  std::copy_n(kept.corners.begin(), keptCount, corners.begin());
+  for (int i = 0; i < keptCount; ++i) corners[i] = kept[i].corner;
   count = keptCount;
 }
 
