@@ -10,8 +10,8 @@ from collections import defaultdict
 
 
 def read_calls(path):
-    names = {}  # compressed id -> name, per kind ("fn", "ob")
-    objects = {}
+    # Callgrind names a function or an object file once, then by its number.
+    names = {}
     calls = defaultdict(list)
     object_of = {}
     current_object = current = None
