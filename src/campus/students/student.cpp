@@ -226,6 +226,11 @@ void Student::FetchForUpdate() const {
   Component::FetchForUpdate();
   studentTransform.FetchAhead(kCacheLineBytes);
   progressBar.FetchAhead(kCacheLineBytes);
+  if (activity_ != Activity::Timer) return;
+  // A timer reads on from the state to the classroom, and fills the bar.
+  Prefetch(&currentState_);
+  Prefetch(&visitingLesson_);
+  progressBarRenderer.FetchAhead(3 * kCacheLineBytes);
 }
 
 // Out of sight, a walk leaves the node where it was and keeps the position apart. That spares the

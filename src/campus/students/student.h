@@ -216,8 +216,11 @@ class Student : public engine::Component {
   // The first student while the tutorial's opening runs.
   bool IsGuided() const;
 
+  // Read together by a timer in every frame, and fetched ahead for it.
   StudentState currentState_ = StudentState::Idle;
   StudentState nextState_ = StudentState::Idle;
+  engine::DateTime progressBarStartTime_;
+  engine::Handle<LessonController> visitingLesson_;
 
   const PathEdge* movePathEdge_ = nullptr;
   int movePathNodeIndex_ = 0;
@@ -226,13 +229,10 @@ class Student : public engine::Component {
   bool randomPathPoint_ = false;
   VertexHandle lastEndPoint_;
 
-  engine::DateTime progressBarStartTime_;
-
   engine::Vec2 queueMoveToTarget_;
   bool isPassQueuedMiddle_ = false;
   bool isPassQueuedMiddle2_ = false;
 
-  engine::Handle<LessonController> visitingLesson_;
   std::vector<int> vistedLessons_;
   // In the visiting classroom's lists, which never change.
   Seat* seatController_ = nullptr;
