@@ -118,6 +118,27 @@ TEST_F(DrawTest, ShapesShareABatchUnlessThatWouldChangeWhatIsOnTop) {
   EXPECT_EQ(At(25, 25), Pixel::From(kBlue));
 }
 
+TEST_F(DrawTest, WhatIsDrawnOverAnyPieceOfASlicedOrTiledPictureShowsOverIt) {
+  const float tileScale = 50 / coin.Size().x;
+  const std::pair<Sprite, Look> pictures[] = {{round, {}},
+                                              {coin, {.tiled = true, .sliceScale = tileScale}}};
+  for (const auto& [sprite, look] : pictures) {
+    // A spot in each slice, and in tiles of each row and column.
+    for (const int x : {20, 100, 180}) {
+      for (const int y : {20, 100, 180}) {
+        Begin();
+        // A plain batch under the picture, which the blue would join if it could.
+        list.AddSprite({}, {}, {{0, 0}, {1, 1}}, kRed);
+        list.AddSprite(sprite, {}, kScreen, kWhite, look);
+        const Vec2 spot{static_cast<float>(x), static_cast<float>(y)};
+        if (!IsPainted(x, y)) continue;
+        list.AddSprite({}, {}, Rect::Around(spot, {4, 4}), kBlue);
+        EXPECT_EQ(At(x, y), Pixel::From(kBlue)) << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(DrawTest, ABatchKeepsEveryShapeAsItGrowsAndStartsOverWithANewFrame) {
   // Far more than a batch first has room for, so that it grows several times.
   constexpr int kSide = 40;

@@ -62,6 +62,7 @@ class SpritePainter {
   void PaintWhole() { PaintPiece({box_.min.x, box_.max.x, 0, 1}, {box_.min.y, box_.max.y, 0, 1}); }
 
   void PaintSlices(const SpriteData& sprite) {
+    mesh_.BeginRun(brush_, toScreen_.Bounds(filled_));
     // Borders that do not fit shrink alike on both axes, so that round corners stay round.
     const Vec2 borders = sprite.lowBorder + sprite.highBorder;
     float scale = look_.sliceScale;
@@ -85,6 +86,7 @@ class SpritePainter {
 
   void PaintTiles(Vec2 tile) {
     if (tile.x < 1 || tile.y < 1) return;
+    mesh_.BeginRun(brush_, toScreen_.Bounds(filled_));
     const Rect seen = filled_.Intersection(toScreen_.Inverse().Bounds(mesh_.Clip()));
     const Vec2 origin = box_.min + look_.tileOffset;
     const auto tileAt = [&](float Vec2::*axis, int number) {
@@ -168,6 +170,7 @@ void DrawList::AddSprite(Sprite sprite, const Affine& toScreen, const Rect& box,
   } else {
     painter.PaintWhole();
   }
+  mesh_->EndRun();
 }
 
 void DrawList::AddQuad(const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors) {

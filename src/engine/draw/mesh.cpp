@@ -77,6 +77,7 @@ void Mesh::Begin(Vec2 screenSize, Color background) {
   background_ = background;
   clips_.assign(1, {{}, screenSize});
   batchCount_ = 0;
+  run_.reset();
   topBatch_.fill(0);
   // A little short, so that the screen's far edges still fall into the last cells.
   cellsPerPixel_ = {(kGridSide - 0.5f) / screenSize.x, (kGridSide - 0.5f) / screenSize.y};
@@ -93,7 +94,7 @@ void Mesh::Add(Brush brush, std::span<const Vertex> corners) {
   const Rect& clip = Clip();
   const Rect visible = bounds.Intersection(clip);
   if (!(visible.Width() > 0 && visible.Height() > 0)) return;
-  Batch& batch = BatchFor(brush, visible);
+  Batch& batch = BatchOf(brush, visible);
   if (visible == bounds) return Append(batch, corners);
 
   Polygon polygon = PolygonOf(corners);
@@ -118,6 +119,34 @@ void Mesh::Append(Batch& batch, std::span<const Vertex> corners) const {
     *index++ = first + i - 1;
     *index++ = first + i;
   }
+}
+
+void Mesh::BeginRun(Brush brush, const Rect& bounds) {
+  // A little wider, as the shapes' corners are worked out apart from the bounds and may round
+  // beyond them.
+  constexpr Vec2 kSlack{0.01f, 0.01f};
+  const Rect visible = Rect{bounds.min - kSlack, bounds.max + kSlack}.Intersection(Clip());
+  if (visible.Width() > 0 && visible.Height() > 0) {
+    run_ = Run{.brush = brush, .bounds = visible};
+  } else {
+    run_.reset();
+  }
+}
+
+Batch& Mesh::BatchOf(Brush brush, const Rect& visible) {
+  if (!run_) return BatchFor(brush, visible);
+  const Rect& within = run_->bounds;
+  if (run_->brush != brush || visible.min.x < within.min.x || visible.min.y < within.min.y ||
+      visible.max.x > within.max.x || visible.max.y > within.max.y) {
+    run_.reset();
+    return BatchFor(brush, visible);
+  }
+  // Every cell of the run's bounds names its batch from then on, so none of its shapes needs to
+  // look again.
+  if (!run_->batch) {
+    run_->batch = static_cast<std::size_t>(&BatchFor(brush, within) - batches_.data());
+  }
+  return batches_[*run_->batch];
 }
 
 Batch& Mesh::BatchFor(Brush brush, const Rect& bounds) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -89,8 +90,20 @@ class Mesh {
   // The corners of a convex shape in screen pixels.
   void Add(Brush brush, std::span<const Vertex> corners);
 
-  void PushClip(const Rect& rect) { clips_.push_back(Clip().Intersection(rect)); }
-  void PopClip() { clips_.pop_back(); }
+  // Until EndRun, the shapes of `brush` within `bounds` join one batch, found once for all of them,
+  // as a sprite's slices or tiles would otherwise each look through the grid. A shape of another
+  // brush, or beyond the bounds, ends the run and finds its batch alone.
+  void BeginRun(Brush brush, const Rect& bounds);
+  void EndRun() { run_.reset(); }
+
+  void PushClip(const Rect& rect) {
+    EndRun();
+    clips_.push_back(Clip().Intersection(rect));
+  }
+  void PopClip() {
+    EndRun();
+    clips_.pop_back();
+  }
   const Rect& Clip() const { return clips_.back(); }
 
   std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
@@ -100,7 +113,16 @@ class Mesh {
  private:
   static constexpr int kGridSide = 64;
 
+  struct Run {
+    Brush brush;
+    Rect bounds;
+    // Found with the first shape, so that a run that adds none makes no batch.
+    std::optional<std::size_t> batch;
+  };
+
   void Append(Batch& batch, std::span<const Vertex> corners) const;
+  // For a shape of `brush` whose visible part is `visible`.
+  Batch& BatchOf(Brush brush, const Rect& visible);
   Batch& BatchFor(Brush brush, const Rect& bounds);
 
   Vec2 screenSize_;
@@ -112,6 +134,7 @@ class Mesh {
   // For each cell of a grid over the screen, the last batch that paints there.
   std::array<std::uint16_t, kGridSide * kGridSide> topBatch_{};
   Vec2 cellsPerPixel_;
+  std::optional<Run> run_;
 };
 
 }  // namespace engine
