@@ -7,8 +7,10 @@ namespace engine {
 namespace {
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
-  return {Lerp(a.position, b.position, t),
-          Pixel::From(Lerp(a.color.ToColor(), b.color.ToColor(), t)), Lerp(a.uv, b.uv, t)};
+  // Most shapes have one colour, which the blend would give back to the byte.
+  const Pixel color =
+      a.color == b.color ? a.color : Pixel::From(Lerp(a.color.ToColor(), b.color.ToColor(), t));
+  return {Lerp(a.position, b.position, t), color, Lerp(a.uv, b.uv, t)};
 }
 
 std::array<Vertex, 4> CornersOf(const Affine& map, const Rect& rect, const Rect& uv, Pixel color) {
