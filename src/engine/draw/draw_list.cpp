@@ -19,19 +19,24 @@ struct Span {
   float sourceTo;
 
   // Drops what shows nothing of the sprite between the two fractions. False if nothing is left.
+  // The rate is worked out only where something is cut, which most pieces are not.
   bool KeepSource(float low, float high) {
     if (sourceTo == sourceFrom) return sourceFrom >= low && sourceFrom <= high && to > from;
-    const float rate = (to - from) / (sourceTo - sourceFrom);
-    if (sourceFrom < low) from += (low - std::exchange(sourceFrom, low)) * rate;
-    if (sourceTo > high) to -= (std::exchange(sourceTo, high) - high) * rate;
+    if (sourceFrom < low || sourceTo > high) {
+      const float perSource = (to - from) / (sourceTo - sourceFrom);
+      if (sourceFrom < low) from += (low - std::exchange(sourceFrom, low)) * perSource;
+      if (sourceTo > high) to -= (std::exchange(sourceTo, high) - high) * perSource;
+    }
     return to > from;
   }
   // The same for a stretch of the box.
   bool Keep(float low, float high) {
     if (!(to > from)) return false;
-    const float rate = (sourceTo - sourceFrom) / (to - from);
-    if (from < low) sourceFrom += (low - std::exchange(from, low)) * rate;
-    if (to > high) sourceTo -= (std::exchange(to, high) - high) * rate;
+    if (from < low || to > high) {
+      const float perBox = (sourceTo - sourceFrom) / (to - from);
+      if (from < low) sourceFrom += (low - std::exchange(from, low)) * perBox;
+      if (to > high) sourceTo -= (std::exchange(to, high) - high) * perBox;
+    }
     return to > from;
   }
 };
@@ -131,12 +136,15 @@ class SpritePainter {
   }
 
   Vec2 PageAt(Vec2 fraction) const {
+    // Where the frame keeps the whole sprite, the sums below come to this, to the bit.
+    if (keepsWhole_) return frame_.uv.min + fraction * frame_.uv.Size();
     const Vec2 offset = (fraction - frame_.kept.min) * frame_.uv.Size();
     return frame_.uv.min + Vec2{offset.x / frame_.kept.Width(), offset.y / frame_.kept.Height()};
   }
 
   Mesh& mesh_;
   const SpriteFrame& frame_;
+  const bool keepsWhole_ = frame_.kept == kWhole;
   const Look& look_;
   Brush brush_;
   Pixel color_;
