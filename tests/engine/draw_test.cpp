@@ -1,4 +1,6 @@
 #include <functional>
+#include <numeric>
+#include <tuple>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -236,6 +238,50 @@ TEST_F(WorldDrawTest, ASettledRendererIsWokenByItsNodeItsParentsAndItsSize) {
   node.Destroy();
   Step();
   EXPECT_FALSE(ShowsNow());
+}
+
+TEST_F(WorldDrawTest, ManyInViewAreDrawnByLayerOrderHeightAndAge) {
+  // Enough to be sorted as many are; plain squares share one batch, in the order drawn, and each
+  // tells by its colour which one it is.
+  constexpr int kCount = 300;
+  RandomStream random(7);
+  struct Made {
+    int layer;
+    int order;
+    float height;
+  };
+  std::vector<Made> made;
+  for (int i = 0; i < kCount; ++i) {
+    Node& square = Scenes::Root().AddChild();
+    // Few heights, so that many tie and the older is drawn first.
+    square.SetPosition({random.Range(-2.0f, 2.0f), static_cast<float>(random.Range(-8, 8)) / 2});
+    auto& renderer = square.Add<SpriteRenderer>();
+    renderer.SetDrawSize(Vec2{0.1f, 0.1f});
+    renderer.sortingLayer = random.Range(0, 3);
+    renderer.sortingOrder = random.Range(-2, 3);
+    renderer.sortingOffset = random.Value() < 0.2f ? 0.5f : 0;
+    renderer.color = {static_cast<float>(i % 256) / 255, static_cast<float>(i / 256) / 255, 1};
+    made.push_back({renderer.sortingLayer, renderer.sortingOrder,
+                    square.Position().y + renderer.sortingOffset});
+  }
+  std::vector<int> expected(kCount);
+  std::iota(expected.begin(), expected.end(), 0);
+  std::ranges::stable_sort(expected, {}, [&](int i) {
+    return std::tuple(made[i].layer, made[i].order, -made[i].height);
+  });
+
+  // Moving at first, and then settled.
+  for (const int frames : {1, 40}) {
+    Frames(frames);
+    const Batch& batch = list.mesh().Batches().front();
+    ASSERT_EQ(batch.vertices.size(), std::size_t{4 * kCount});
+    std::vector<int> drawn;
+    for (std::size_t corner = 0; corner < batch.vertices.size(); corner += 4) {
+      const Pixel color = batch.vertices[corner].color;
+      drawn.push_back(color.r + 256 * color.g);
+    }
+    EXPECT_EQ(drawn, expected) << "after " << frames << " frames";
+  }
 }
 
 // The view reaches 5 units above and below the camera; the block, 20 units tall, stands below it or

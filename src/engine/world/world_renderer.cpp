@@ -1,10 +1,12 @@
 #include "engine/world/world_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -25,6 +27,7 @@ namespace {
 // In the order of layer, order, depth and serial, packed into two numbers that compare as they do:
 // with thousands of moving sprites the sort is a good part of the frame.
 struct Sorted {
+  Sorted() = default;
   Sorted(int layer, int order, float depth, std::uint32_t serial, const WorldRenderer* renderer)
       : rank(std::uint64_t{Ascending(layer)} << 32 | Ascending(order)),
         place(std::uint64_t{Ascending(depth)} << 32 | serial),
@@ -34,9 +37,9 @@ struct Sorted {
     return rank != other.rank ? rank < other.rank : place < other.place;
   }
 
-  std::uint64_t rank;
-  std::uint64_t place;
-  const WorldRenderer* renderer;
+  std::uint64_t rank = 0;
+  std::uint64_t place = 0;
+  const WorldRenderer* renderer = nullptr;
 
  private:
   static std::uint32_t Ascending(int value) {
@@ -48,6 +51,34 @@ struct Sorted {
     return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
   }
 };
+
+// Sorts as Sorted compares, a byte at a time from the last one of `place` to the first of `rank`,
+// and passes over each byte that all the entries share. With thousands of moving sprites, a sort
+// by comparing was a fifth of our own work in a frame: which way each comparison goes cannot be
+// guessed, and every wrong guess costs the processor its pipeline. Every key is another, so the
+// order is the one that comparing gives. `spare` is room to sort through.
+void SortByKey(std::vector<Sorted>& entries, std::vector<Sorted>& spare) {
+  constexpr std::size_t kFewest = 64;
+  if (entries.size() < kFewest) return std::sort(entries.begin(), entries.end());
+  constexpr int kBytes = 16;
+  const auto byteOf = [](const Sorted& entry, int byte) {
+    const std::uint64_t word = byte < kBytes / 2 ? entry.place : entry.rank;
+    return static_cast<std::uint8_t>(word >> (8 * (byte % (kBytes / 2))));
+  };
+  std::array<std::array<std::uint32_t, 256>, kBytes> counts{};
+  for (const Sorted& entry : entries) {
+    for (int byte = 0; byte < kBytes; ++byte) ++counts[byte][byteOf(entry, byte)];
+  }
+  spare.resize(entries.size());
+  for (int byte = 0; byte < kBytes; ++byte) {
+    auto& starts = counts[byte];
+    if (starts[byteOf(entries.front(), byte)] == entries.size()) continue;
+    std::uint32_t start = 0;
+    for (std::uint32_t& count : starts) start += std::exchange(count, start);
+    for (const Sorted& entry : entries) spare[starts[byteOf(entry, byte)]++] = entry;
+    entries.swap(spare);
+  }
+}
 
 // A settled renderer, filed with its bounds.
 struct Filed {
@@ -94,6 +125,7 @@ struct Renderers {
   // Those of the files that overlap the view in this frame, as met.
   std::vector<WorldRenderer*> overlapping;
   std::vector<Sorted> inView;
+  std::vector<Sorted> sortSpare;
   Event<const Rect&> beforeCull;
   Rect lastView;
   std::int64_t frame = 0;
@@ -322,7 +354,7 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
     if (view.Overlaps(bounds)) take(renderer);
     Culling::Notice(renderer, bounds);
   }
-  std::sort(renderers.inView.begin(), renderers.inView.end());
+  SortByKey(renderers.inView, renderers.sortSpare);
   if constexpr (kSelfChecking) {
     std::vector<const WorldRenderer*> taken(renderers.inView.size());
     std::ranges::transform(renderers.inView, taken.begin(), &Sorted::renderer);
