@@ -19,6 +19,10 @@ SLOW_FRAMES_MS = 40
 PANEL = (60, 200, 444, 550)
 STILL_SECONDS = 0.5
 MIDDLE_COLUMN = (282, 0, 1, 960)
+# Where a letter lands on the shared pages of letters depends on which letters were drawn before
+# it, which depends on the frames that were shown; filtering then rounds a few of its pixels the
+# other way.
+ROUNDING = 2
 
 
 class WindowTest(RealGameTest):
@@ -74,7 +78,7 @@ class WindowTest(RealGameTest):
         normal = play()
         behind = play(PELLMOOR_SLOW_FRAMES=str(SLOW_FRAMES_MS))
         for step, (seen, expected) in enumerate(zip(behind, normal)):
-            self.assertTrue(seen == expected, f"picture {step} differs behind the frame rate")
+            self.assertTrue(alike(seen, expected), f"picture {step} differs behind the frame rate")
 
     def test_whatever_is_missing_is_named_in_one_message(self):
         def assert_refuses(naming, **environment):
@@ -91,6 +95,11 @@ class WindowTest(RealGameTest):
         assert_refuses("Noto Sans", FONTCONFIG_FILE=str(no_fonts))
         (self.assets / "atlas" / "world-0-0-0.png").unlink()
         assert_refuses("world-0-0-0.png")
+
+
+def alike(seen, expected):
+    return len(seen) == len(expected) and all(
+        abs(a - b) <= ROUNDING for a, b in zip(seen, expected))
 
 
 def still(display, unlike=None):
