@@ -52,31 +52,58 @@ struct Sorted {
   }
 };
 
-// Sorts as Sorted compares, a byte at a time from the last one of `place` to the first of `rank`,
-// and passes over each byte that all the entries share. With thousands of moving sprites, a sort
-// by comparing was a fifth of our own work in a frame: which way each comparison goes cannot be
-// guessed, and every wrong guess costs the processor its pipeline. Every key is another, so the
-// order is the one that comparing gives. `spare` is room to sort through.
+// Sorts as Sorted compares: by layer, order and depth a byte at a time, from the last byte of the
+// depth to the first of the layer, and then each run of equal ones by serial. It passes over each
+// byte that all the entries share, and counts only the others. With thousands of moving sprites, a
+// sort by comparing was a fifth of our own work in a frame: which way each comparison goes cannot
+// be guessed, and every wrong guess costs the processor its pipeline. Serials tie only where the
+// rest does, which is seldom among moving sprites, so they are left to the runs. `spare` is room
+// to sort through.
 void SortByKey(std::vector<Sorted>& entries, std::vector<Sorted>& spare) {
   constexpr std::size_t kFewest = 64;
   if (entries.size() < kFewest) return std::sort(entries.begin(), entries.end());
+  // The bytes of the depth in `place`, and then those of `rank`.
+  constexpr int kFirstByte = 4;
   constexpr int kBytes = 16;
   const auto byteOf = [](const Sorted& entry, int byte) {
     const std::uint64_t word = byte < kBytes / 2 ? entry.place : entry.rank;
     return static_cast<std::uint8_t>(word >> (8 * (byte % (kBytes / 2))));
   };
-  std::array<std::array<std::uint32_t, 256>, kBytes> counts{};
+  const Sorted& first = entries.front();
+  std::uint64_t placeDiffers = 0;
+  std::uint64_t rankDiffers = 0;
   for (const Sorted& entry : entries) {
-    for (int byte = 0; byte < kBytes; ++byte) ++counts[byte][byteOf(entry, byte)];
+    placeDiffers |= entry.place ^ first.place;
+    rankDiffers |= entry.rank ^ first.rank;
+  }
+  std::array<int, kBytes - kFirstByte> bytes{};
+  std::size_t differing = 0;
+  for (int byte = kFirstByte; byte < kBytes; ++byte) {
+    const std::uint64_t differs = byte < kBytes / 2 ? placeDiffers : rankDiffers;
+    if (static_cast<std::uint8_t>(differs >> (8 * (byte % (kBytes / 2)))) != 0) {
+      bytes[differing++] = byte;
+    }
+  }
+  std::array<std::array<std::uint32_t, 256>, kBytes - kFirstByte> counts{};
+  for (const Sorted& entry : entries) {
+    for (std::size_t i = 0; i < differing; ++i) ++counts[i][byteOf(entry, bytes[i])];
   }
   spare.resize(entries.size());
-  for (int byte = 0; byte < kBytes; ++byte) {
-    auto& starts = counts[byte];
-    if (starts[byteOf(entries.front(), byte)] == entries.size()) continue;
+  for (std::size_t i = 0; i < differing; ++i) {
+    auto& starts = counts[i];
     std::uint32_t start = 0;
     for (std::uint32_t& count : starts) start += std::exchange(count, start);
-    for (const Sorted& entry : entries) spare[starts[byteOf(entry, byte)]++] = entry;
+    for (const Sorted& entry : entries) spare[starts[byteOf(entry, bytes[i])]++] = entry;
     entries.swap(spare);
+  }
+  const auto sameButSerial = [](const Sorted& one, const Sorted& other) {
+    return one.rank == other.rank && one.place >> 32 == other.place >> 32;
+  };
+  for (auto run = entries.begin(); run != entries.end();) {
+    auto end = std::next(run);
+    while (end != entries.end() && sameButSerial(*run, *end)) ++end;
+    if (end - run > 1) std::sort(run, end);
+    run = end;
   }
 }
 
