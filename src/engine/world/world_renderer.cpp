@@ -396,14 +396,11 @@ void WorldRenderer::DrawAll(const Camera& camera, DrawList& list) {
       [&](const Sorted& entry) { entry.renderer->Draw(context); });
 }
 
-Rect SpriteRenderer::ArtBox() const {
-  // Read here rather than through Sprite::Box, whose call cost as much as the rest: this runs
-  // twice for every sprite in every frame.
-  const SpriteData* data = sprite_.data();
-  const Rect box = data ? data->box : Rect{};
-  if (!drawSize_) return box;
-  const Vec2 size = *drawSize_ * kArtUnitsPerWorldUnit;
-  if (!sprite_) return Rect::Around({}, size);
+Rect SpriteRenderer::ArtBoxOf(Sprite sprite, const std::optional<Vec2>& drawSize) {
+  const Rect box = sprite.Box();
+  if (!drawSize) return box;
+  const Vec2 size = *drawSize * kArtUnitsPerWorldUnit;
+  if (!sprite) return Rect::Around({}, size);
   const Vec2 stretch{size.x / box.Width(), size.y / box.Height()};
   return {box.min * stretch, box.max * stretch};
 }
@@ -451,12 +448,14 @@ void SpriteRenderer::SetSprite(Sprite sprite) {
   if (sprite == sprite_) return;
   Moved();
   sprite_ = sprite;
+  artBox_ = ArtBoxOf(sprite_, drawSize_);
 }
 
 void SpriteRenderer::SetDrawSize(std::optional<Vec2> size) {
   if (size == drawSize_) return;
   Moved();
   drawSize_ = size;
+  artBox_ = ArtBoxOf(sprite_, drawSize_);
 }
 
 void SpriteRenderer::SetBob(std::optional<Bob> bob) {

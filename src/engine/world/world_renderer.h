@@ -103,7 +103,8 @@ class WorldRenderer : public Component {
 // A sprite with its pivot on the node.
 class SpriteRenderer : public WorldRenderer, public Look {
  public:
-  explicit SpriteRenderer(Sprite picture = {}, int layer = 0, int order = 0) : sprite_(picture) {
+  explicit SpriteRenderer(Sprite picture = {}, int layer = 0, int order = 0)
+      : sprite_(picture), artBox_(ArtBoxOf(picture, {})) {
     sortingLayer = layer;
     sortingOrder = order;
   }
@@ -130,8 +131,11 @@ class SpriteRenderer : public WorldRenderer, public Look {
  private:
   // Beside the flips, ahead of the colour and material: the cull reads them in every frame, the
   // painting the rest only for those in view.
-  Sprite sprite_;
   std::optional<Vec2> drawSize_;
+  Sprite sprite_;
+  // The sprite's box stretched over the draw size, in art units, which the cull and the painting
+  // would otherwise work out in turn for each moving sprite in every frame.
+  Rect artBox_;
   // The bob's lowest and highest height, which the bounds hold.
   float bobLow_ = 1;
   float bobHigh_ = 1;
@@ -147,7 +151,8 @@ class SpriteRenderer : public WorldRenderer, public Look {
   Rect SettledBounds() const override;
 
  private:
-  Rect ArtBox() const;
+  static Rect ArtBoxOf(Sprite sprite, const std::optional<Vec2>& drawSize);
+  const Rect& ArtBox() const { return artBox_; }
   Rect FlippedArtBox() const;
   // Of `art`, a box in art units, around every height of the bob.
   Rect BoundsOf(const Rect& art) const;
