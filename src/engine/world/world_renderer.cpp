@@ -53,30 +53,42 @@ struct Sorted {
 };
 
 // Sorts as Sorted compares: by layer, order and depth a byte at a time, from the last byte of the
-// depth to the first of the layer, and then each run of equal ones by serial. It passes over each
-// byte that all the entries share, and counts only the others. With thousands of moving sprites, a
-// sort by comparing was a fifth of our own work in a frame: which way each comparison goes cannot
-// be guessed, and every wrong guess costs the processor its pipeline. Serials tie only where the
-// rest does, which is seldom among moving sprites, so they are left to the runs. `spare` is room
-// to sort through.
+// depth to the first of the layer, and then each run of equal ones by serial. With thousands of
+// moving sprites, a sort by comparing was a fifth of our own work in a frame: which way each
+// comparison goes cannot be guessed, and every wrong guess costs the processor its pipeline.
+// It passes over each byte that all the entries share. Layers and orders count from the lowest
+// among the entries, which keeps their order and leaves a byte or two to sort by where small
+// numbers on both sides of zero would differ in all four. Serials tie only where the rest does,
+// which is seldom, so they are left to the runs. `spare` is room to sort through.
 void SortByKey(std::vector<Sorted>& entries, std::vector<Sorted>& spare) {
   constexpr std::size_t kFewest = 64;
   if (entries.size() < kFewest) return std::sort(entries.begin(), entries.end());
   // The bytes of the depth in `place`, and then those of `rank`.
   constexpr int kFirstByte = 4;
   constexpr int kBytes = 16;
+  constexpr int kSorted = kBytes - kFirstByte;
   const auto byteOf = [](const Sorted& entry, int byte) {
     const std::uint64_t word = byte < kBytes / 2 ? entry.place : entry.rank;
     return static_cast<std::uint8_t>(word >> (8 * (byte % (kBytes / 2))));
   };
-  const Sorted& first = entries.front();
+  constexpr std::uint64_t kLow = 0xffffffffu;
+  std::uint64_t lowestLayer = kLow;
+  std::uint64_t lowestOrder = kLow;
+  for (const Sorted& entry : entries) {
+    lowestLayer = std::min(lowestLayer, entry.rank >> 32);
+    lowestOrder = std::min(lowestOrder, entry.rank & kLow);
+  }
+  const std::uint64_t lowest = lowestLayer << 32 | lowestOrder;
+  const std::uint64_t firstPlace = entries.front().place;
   std::uint64_t placeDiffers = 0;
   std::uint64_t rankDiffers = 0;
-  for (const Sorted& entry : entries) {
-    placeDiffers |= entry.place ^ first.place;
-    rankDiffers |= entry.rank ^ first.rank;
+  for (Sorted& entry : entries) {
+    // Neither half borrows from the other, as each is at least its lowest.
+    entry.rank -= lowest;
+    placeDiffers |= entry.place ^ firstPlace;
+    rankDiffers |= entry.rank;
   }
-  std::array<int, kBytes - kFirstByte> bytes{};
+  std::array<int, kSorted> bytes{};
   std::size_t differing = 0;
   for (int byte = kFirstByte; byte < kBytes; ++byte) {
     const std::uint64_t differs = byte < kBytes / 2 ? placeDiffers : rankDiffers;
@@ -84,7 +96,8 @@ void SortByKey(std::vector<Sorted>& entries, std::vector<Sorted>& spare) {
       bytes[differing++] = byte;
     }
   }
-  std::array<std::array<std::uint32_t, 256>, kBytes - kFirstByte> counts{};
+  std::array<std::array<std::uint32_t, 256>, kSorted> counts;
+  for (std::size_t i = 0; i < differing; ++i) counts[i].fill(0);
   for (const Sorted& entry : entries) {
     for (std::size_t i = 0; i < differing; ++i) ++counts[i][byteOf(entry, bytes[i])];
   }
