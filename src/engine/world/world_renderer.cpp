@@ -52,6 +52,19 @@ struct Sorted {
   }
 };
 
+// Sorts each run of entries that differ only in their serials.
+void SortTiesBySerial(std::vector<Sorted>& entries) {
+  const auto sameButSerial = [](const Sorted& one, const Sorted& other) {
+    return one.rank == other.rank && one.place >> 32 == other.place >> 32;
+  };
+  for (auto run = entries.begin(); run != entries.end();) {
+    auto end = std::next(run);
+    while (end != entries.end() && sameButSerial(*run, *end)) ++end;
+    if (end - run > 1) std::sort(run, end);
+    run = end;
+  }
+}
+
 // Sorts as Sorted compares: by layer, order and depth a byte at a time, from the last byte of the
 // depth to the first of the layer, and then each run of equal ones by serial. With thousands of
 // moving sprites, a sort by comparing was a fifth of our own work in a frame: which way each
@@ -109,15 +122,7 @@ void SortByKey(std::vector<Sorted>& entries, std::vector<Sorted>& spare) {
     for (const Sorted& entry : entries) spare[starts[byteOf(entry, bytes[i])]++] = entry;
     entries.swap(spare);
   }
-  const auto sameButSerial = [](const Sorted& one, const Sorted& other) {
-    return one.rank == other.rank && one.place >> 32 == other.place >> 32;
-  };
-  for (auto run = entries.begin(); run != entries.end();) {
-    auto end = std::next(run);
-    while (end != entries.end() && sameButSerial(*run, *end)) ++end;
-    if (end - run > 1) std::sort(run, end);
-    run = end;
-  }
+  SortTiesBySerial(entries);
 }
 
 // A settled renderer, filed with its bounds.
