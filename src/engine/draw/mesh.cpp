@@ -1,7 +1,9 @@
 #include "engine/draw/mesh.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <new>
 
 namespace engine {
 namespace {
@@ -34,44 +36,51 @@ Rect BoundsOf(std::span<const Vertex> corners) {
   return bounds;
 }
 
-Polygon PolygonOf(std::span<const Vertex> corners) {
-  Polygon polygon{.count = static_cast<int>(corners.size())};
-  std::ranges::copy(corners, polygon.corners.begin());
-  return polygon;
+// Room for a shape's corners that nothing fills first: an array of corners would be zeroed whole
+// before each cut.
+class CornerRoom {
+ public:
+  Vertex* begin() { return std::launder(reinterpret_cast<Vertex*>(bytes_)); }
+
+ private:
+  alignas(Vertex) std::byte bytes_[sizeof(Vertex) * Polygon::kMaxCorners];
+};
+
+// Writes to `to` the corners of `from` on the side of the line through `point` to which `normal`
+// points, and where the line crosses the edges, at most Polygon::kMaxCorners; returns how many.
+int CutCorners(std::span<const Vertex> from, Vec2 point, Vec2 normal, Vertex* to) {
+  if (from.empty()) return 0;
+  const auto depthOf = [&](const Vertex& corner) {
+    const Vec2 offset = corner.position - point;
+    return offset.x * normal.x + offset.y * normal.y;
+  };
+  const float firstDepth = depthOf(from.front());
+  const int count = static_cast<int>(from.size());
+  int kept = 0;
+  float a = firstDepth;
+  for (int i = 0; i < count && kept + 2 <= Polygon::kMaxCorners; ++i) {
+    const int next = i + 1 < count ? i + 1 : 0;
+    const float b = next == 0 ? firstDepth : depthOf(from[next]);
+    if (a >= 0) std::construct_at(to + kept++, from[i]);
+    if (a * b < 0) std::construct_at(to + kept++, Between(from[i], from[next], a / (a - b)));
+    a = b;
+  }
+  return kept;
 }
 
 }  // namespace
 
 Polygon Polygon::Of(const Rect& rect, const Rect& uv, Pixel color) {
-  return PolygonOf(CornersOf({}, rect, uv, color));
+  const std::array<Vertex, 4> corners = CornersOf({}, rect, uv, color);
+  Polygon polygon{.count = static_cast<int>(corners.size())};
+  std::ranges::copy(corners, polygon.corners.begin());
+  return polygon;
 }
 
 void Polygon::Cut(Vec2 point, Vec2 normal) {
-  std::array<float, kMaxCorners> depths;
-  for (int i = 0; i < count; ++i) {
-    const Vec2 offset = corners[i].position - point;
-    depths[i] = offset.x * normal.x + offset.y * normal.y;
-  }
-  // The kept corners gather in room of their own that nothing fills first, and only they are
-  // copied back: a whole polygon would be zeroed and copied for every cut.
-  union Room {
-    Room() {}
-    Vertex corner;
-  };
-  std::array<Room, kMaxCorners> kept;
-  int keptCount = 0;
-  const auto keep = [&](const Vertex& corner) {
-    std::construct_at(&kept[keptCount++].corner, corner);
-  };
-  for (int i = 0; i < count && keptCount + 2 <= kMaxCorners; ++i) {
-    const int next = i + 1 < count ? i + 1 : 0;
-    const float a = depths[i];
-    const float b = depths[next];
-    if (a >= 0) keep(corners[i]);
-    if (a * b < 0) keep(Between(corners[i], corners[next], a / (a - b)));
-  }
-  for (int i = 0; i < keptCount; ++i) corners[i] = kept[i].corner;
-  count = keptCount;
+  CornerRoom kept;
+  count = CutCorners(std::span(corners).first(count), point, normal, kept.begin());
+  std::copy_n(kept.begin(), count, corners.begin());
 }
 
 void Mesh::Begin(Vec2 screenSize, Color background) {
@@ -99,12 +108,18 @@ void Mesh::Add(Brush brush, std::span<const Vertex> corners) {
   Batch& batch = BatchOf(brush, visible);
   if (visible == bounds) return Append(batch, corners);
 
-  Polygon polygon = PolygonOf(corners);
-  if (bounds.min.x < clip.min.x) polygon.Cut(clip.min, {1, 0});
-  if (bounds.min.y < clip.min.y) polygon.Cut(clip.min, {0, 1});
-  if (bounds.max.x > clip.max.x) polygon.Cut(clip.max, {-1, 0});
-  if (bounds.max.y > clip.max.y) polygon.Cut(clip.max, {0, -1});
-  Append(batch, std::span(polygon.corners).first(polygon.count));
+  // The cuts take turns between two rooms, each reading what the one before wrote.
+  std::array<CornerRoom, 2> rooms;
+  std::span<const Vertex> shape = corners;
+  const auto cut = [&](Vec2 point, Vec2 normal) {
+    Vertex* room = rooms[shape.data() == rooms[0].begin() ? 1 : 0].begin();
+    shape = {room, static_cast<std::size_t>(CutCorners(shape, point, normal, room))};
+  };
+  if (bounds.min.x < clip.min.x) cut(clip.min, {1, 0});
+  if (bounds.min.y < clip.min.y) cut(clip.min, {0, 1});
+  if (bounds.max.x > clip.max.x) cut(clip.max, {-1, 0});
+  if (bounds.max.y > clip.max.y) cut(clip.max, {0, -1});
+  Append(batch, shape);
 }
 
 void Mesh::Append(Batch& batch, std::span<const Vertex> corners) const {
