@@ -241,9 +241,9 @@ TEST_F(WorldDrawTest, ASettledRendererIsWokenByItsNodeItsParentsAndItsSize) {
 }
 
 TEST_F(WorldDrawTest, ManyInViewAreDrawnByLayerOrderHeightAndAge) {
-  // Enough to be sorted as many are; plain squares share one batch, in the order drawn, and each
-  // tells by its colour which one it is.
-  constexpr int kCount = 300;
+  // Enough to be sorted as the most are, a few bits at a time; plain squares share one batch, in
+  // the order drawn, and each tells by its colour which one it is.
+  constexpr int kCount = 2100;
   RandomStream random(7);
   struct Made {
     int layer;
@@ -253,8 +253,11 @@ TEST_F(WorldDrawTest, ManyInViewAreDrawnByLayerOrderHeightAndAge) {
   std::vector<Made> made;
   for (int i = 0; i < kCount; ++i) {
     Node& square = Scenes::Root().AddChild();
-    // Few heights, so that many tie and the older is drawn first.
-    square.SetPosition({random.Range(-2.0f, 2.0f), static_cast<float>(random.Range(-8, 8)) / 2});
+    // Half of them at few heights, so that many tie and the older is drawn first; the others
+    // anywhere, so that every bit of a height counts.
+    const float height =
+        i % 2 != 0 ? random.Range(-4.0f, 4.0f) : static_cast<float>(random.Range(-8, 8)) / 2;
+    square.SetPosition({random.Range(-2.0f, 2.0f), height});
     auto& renderer = square.Add<SpriteRenderer>();
     renderer.SetDrawSize(Vec2{0.1f, 0.1f});
     renderer.sortingLayer = random.Range(0, 3);

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -65,25 +66,64 @@ void SortTiesBySerial(std::vector<Sorted>& entries) {
   }
 }
 
-// Sorts as Sorted compares: by layer, order and depth a byte at a time, from the last byte of the
-// depth to the first of the layer, and then each run of equal ones by serial. With thousands of
-// moving sprites, a sort by comparing was a fifth of our own work in a frame: which way each
+// A stretch of bits of an entry's key, which the sort takes in one pass.
+struct Digit {
+  bool ofRank;
+  int shift;
+  int width;
+
+  std::uint32_t Of(const Sorted& entry) const {
+    const std::uint64_t word = ofRank ? entry.rank : entry.place;
+    return static_cast<std::uint32_t>(word >> shift) & ((1u << width) - 1);
+  }
+};
+
+constexpr int kWideDigit = 11;
+constexpr std::size_t kMostDigits = 12;
+// Room for the counts of three wide digits and eight bytes.
+constexpr std::size_t kMostCounts = 3 * (1u << kWideDigit) + 8 * 256;
+
+// The digits in which the entries differ, from the last of the depth to the first of the layer.
+// For many entries the depth's 32 bits go in three passes rather than four, for more counts to add
+// up in each.
+struct Digits {
+  std::array<Digit, kMostDigits> list;
+  std::size_t count = 0;
+
+  std::span<const Digit> All() const { return std::span(list).first(count); }
+};
+
+Digits DigitsToSort(std::size_t entries, std::uint64_t placeDiffers, std::uint64_t rankDiffers) {
+  constexpr std::size_t kManyEntries = 2048;
+  Digits digits;
+  const auto consider = [&](bool ofRank, int shift, int width) {
+    const std::uint64_t differs = ofRank ? rankDiffers : placeDiffers;
+    if ((differs >> shift & ((1u << width) - 1)) != 0) {
+      digits.list[digits.count++] = {ofRank, shift, width};
+    }
+  };
+  if (entries >= kManyEntries) {
+    consider(false, 32, kWideDigit);
+    consider(false, 32 + kWideDigit, kWideDigit);
+    consider(false, 32 + 2 * kWideDigit, 32 - 2 * kWideDigit);
+  } else {
+    for (int shift = 32; shift < 64; shift += 8) consider(false, shift, 8);
+  }
+  for (int shift = 0; shift < 64; shift += 8) consider(true, shift, 8);
+  return digits;
+}
+
+// Sorts as Sorted compares: by layer, order and depth a few bits at a time, from the last bits of
+// the depth to the first of the layer, and then each run of equal ones by serial. With thousands
+// of moving sprites, a sort by comparing was a fifth of our own work in a frame: which way each
 // comparison goes cannot be guessed, and every wrong guess costs the processor its pipeline.
-// It passes over each byte that all the entries share. Layers and orders count from the lowest
+// It passes over each digit that all the entries share. Layers and orders count from the lowest
 // among the entries, which keeps their order and leaves a byte or two to sort by where small
 // numbers on both sides of zero would differ in all four. Serials tie only where the rest does,
 // which is seldom, so they are left to the runs. `spare` is room to sort through.
 void SortByKey(std::vector<Sorted>& entries, std::vector<Sorted>& spare) {
   constexpr std::size_t kFewest = 64;
   if (entries.size() < kFewest) return std::sort(entries.begin(), entries.end());
-  // The bytes of the depth in `place`, and then those of `rank`.
-  constexpr int kFirstByte = 4;
-  constexpr int kBytes = 16;
-  constexpr int kSorted = kBytes - kFirstByte;
-  const auto byteOf = [](const Sorted& entry, int byte) {
-    const std::uint64_t word = byte < kBytes / 2 ? entry.place : entry.rank;
-    return static_cast<std::uint8_t>(word >> (8 * (byte % (kBytes / 2))));
-  };
   constexpr std::uint64_t kLow = 0xffffffffu;
   std::uint64_t lowestLayer = kLow;
   std::uint64_t lowestOrder = kLow;
@@ -101,25 +141,25 @@ void SortByKey(std::vector<Sorted>& entries, std::vector<Sorted>& spare) {
     placeDiffers |= entry.place ^ firstPlace;
     rankDiffers |= entry.rank;
   }
-  std::array<int, kSorted> bytes{};
-  std::size_t differing = 0;
-  for (int byte = kFirstByte; byte < kBytes; ++byte) {
-    const std::uint64_t differs = byte < kBytes / 2 ? placeDiffers : rankDiffers;
-    if (static_cast<std::uint8_t>(differs >> (8 * (byte % (kBytes / 2)))) != 0) {
-      bytes[differing++] = byte;
-    }
+  const Digits found = DigitsToSort(entries.size(), placeDiffers, rankDiffers);
+  const std::span<const Digit> digits = found.All();
+  std::array<std::uint32_t, kMostCounts> counts;
+  std::array<std::uint32_t*, kMostDigits> countsOf{};
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    countsOf[i] = &counts[used];
+    used += std::size_t{1} << digits[i].width;
   }
-  std::array<std::array<std::uint32_t, 256>, kSorted> counts;
-  for (std::size_t i = 0; i < differing; ++i) counts[i].fill(0);
+  std::fill_n(counts.begin(), used, 0);
   for (const Sorted& entry : entries) {
-    for (std::size_t i = 0; i < differing; ++i) ++counts[i][byteOf(entry, bytes[i])];
+    for (std::size_t i = 0; i < digits.size(); ++i) ++countsOf[i][digits[i].Of(entry)];
   }
   spare.resize(entries.size());
-  for (std::size_t i = 0; i < differing; ++i) {
-    auto& starts = counts[i];
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const std::span starts(countsOf[i], std::size_t{1} << digits[i].width);
     std::uint32_t start = 0;
     for (std::uint32_t& count : starts) start += std::exchange(count, start);
-    for (const Sorted& entry : entries) spare[starts[byteOf(entry, bytes[i])]++] = entry;
+    for (const Sorted& entry : entries) spare[starts[digits[i].Of(entry)]++] = entry;
     entries.swap(spare);
   }
   SortTiesBySerial(entries);
