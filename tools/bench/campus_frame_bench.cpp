@@ -115,22 +115,19 @@ void CampusFrameBeside(benchmark::State& state, Pacing pacing) {
   FullCampus campus;
   campus.FillWithStudents();
   Sweep sweep;
-  Renderer renderer(*target.Get());
-  const DrawList* list = &campus.Frame();
   // A new view in every frame would leave the baseline alone with its textures in the cache.
   constexpr int kFramesPerView = 10;
   int frames = 0;
-  FrameSplit split;
-  const auto update = [&] {
+  WindowTurn turn(campus.game.app(), target.Window(), *target.Get(), [&] {
     if (frames++ % kFramesPerView == 0) sweep.Next();
     campus.Update();
-  };
-  const auto draw = [&]() -> const DrawList& { return *(list = &campus.Draw()); };
+  });
+  FrameSplit split;
   const auto bare = [&] {
-    renderer.Clear(kBlack);
-    renderer.Draw(*list);
+    turn.renderer().Clear(kBlack);
+    turn.renderer().Draw(turn.list());
   };
-  target.Compare(state, WholeFrame(renderer, pacing, split, update, draw), bare, &split);
+  target.Compare(state, WholeFrame(turn, pacing, split), bare, &split);
 }
 
 // The frame as the window runs it.

@@ -98,6 +98,7 @@ class Scene {
     app_.Draw(list_);
     return list_;
   }
+  App& app() { return app_; }
 
  private:
   std::shared_ptr<VirtualClock> clock_ = std::make_shared<VirtualClock>();
@@ -152,14 +153,11 @@ void MovingSpritesBeside(benchmark::State& state, Pacing pacing) {
   if (!target.Get()) return state.SkipWithError(SDL_GetError());
   Scene scene;
   Scene::AddMovers(Scenes::Root(), kSprites);
-  Renderer renderer(*target.Get());
   BareLoop bare(*target.Get());
+  WindowTurn turn(scene.app(), target.Window(), *target.Get(), [&] { scene.Update(); });
   FrameSplit split;
-  const WholeFrame engineFrame(
-      renderer, pacing, split, [&] { scene.Update(); },
-      [&]() -> const DrawList& { return scene.Draw(); });
   target.Compare(
-      state, engineFrame, [&] { bare.Frame(); }, &split);
+      state, WholeFrame(turn, pacing, split), [&] { bare.Frame(); }, &split);
 }
 
 // As the game's window runs its frames.

@@ -1,6 +1,7 @@
 #include "bench/sdl_target.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@ void Report(benchmark::State& state, FrameSplit& split) {
   const auto perFrame = [&](double total) {
     return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
   };
+  state.counters["window_ms"] = perFrame(split.window);
   state.counters["update_ms"] = perFrame(split.update);
   state.counters["draw_list_ms"] = perFrame(split.drawList);
   state.counters["uploads_ms"] = perFrame(split.uploads);
@@ -25,37 +27,46 @@ void Report(benchmark::State& state, FrameSplit& split) {
 
 }  // namespace
 
-void FrameSplit::Upload(engine::Renderer& renderer, const engine::DrawList& list) {
-  const std::int64_t before = renderer.uploads().bytes;
-  Add(&FrameSplit::uploads, [&] { renderer.Upload(list); });
-  uploadedBytes += static_cast<double>(renderer.uploads().bytes - before);
-}
-
-WholeFrame::WholeFrame(engine::Renderer& renderer, Pacing pacing, FrameSplit& split,
-                       std::function<void()> update, std::function<const engine::DrawList&()> draw)
-    : renderer_(renderer),
-      pacing_(pacing),
-      split_(split),
-      update_(std::move(update)),
-      draw_(std::move(draw)) {}
-
 void WholeFrame::operator()() {
-  if (pacing_ == Pacing::kTimeToSpare || !list_) Build();
-  split_.Upload(renderer_, *list_);
-  split_.Add(&FrameSplit::submission, [&] {
-    renderer_.Clear(engine::kBlack);
-    renderer_.Draw(*list_);
-    renderer_.Flush();
-  });
-  if (pacing_ == Pacing::kOverlapped) Build();
+  const double before = split_.Own();
+  const auto time = [this](engine::WindowTurn::Part part, const std::function<void()>& step) {
+    Time(part, step);
+  };
+  Time(engine::WindowTurn::Part::kEvents, [this] { turn_.PollEvents(); });
+  if (pacing_ == Pacing::kTimeToSpare) {
+    turn_.Work(time);
+  } else {
+    if (!std::exchange(built_, true)) turn_.Build(time);
+    turn_.Submit(time);
+    turn_.Build(time);
+  }
+  split_.own.push_back(split_.Own() - before);
 }
 
-void WholeFrame::Build() {
-  const double own = MillisecondsOf([&] {
-    split_.Add(&FrameSplit::update, [this] { update_(); });
-    split_.Add(&FrameSplit::drawList, [&] { list_ = &draw_(); });
-  });
-  split_.own.push_back(own);
+void WholeFrame::Time(engine::WindowTurn::Part part, const std::function<void()>& step) {
+  using Part = engine::WindowTurn::Part;
+  switch (part) {
+    case Part::kEvents:
+    case Part::kWindow:
+      return split_.Add(&FrameSplit::window, step);
+    case Part::kUpdate:
+      return split_.Add(&FrameSplit::update, step);
+    case Part::kDrawList:
+      return split_.Add(&FrameSplit::drawList, step);
+    case Part::kUploads: {
+      const std::int64_t before = turn_.renderer().uploads().bytes;
+      split_.Add(&FrameSplit::uploads, step);
+      split_.uploadedBytes += static_cast<double>(turn_.renderer().uploads().bytes - before);
+      return;
+    }
+    case Part::kSubmission:
+      // Handed to the driver at once, so that the split can tell the handing over from the wait in
+      // the present; the window leaves both to the present.
+      return split_.Add(&FrameSplit::submission, [&] {
+        step();
+        turn_.renderer().Flush();
+      });
+  }
 }
 
 void SdlTarget::Compare(benchmark::State& state, const std::function<void()>& engineFrame,

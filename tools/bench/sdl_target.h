@@ -6,10 +6,12 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/renderer.h"
 #include "engine/draw/sdl_handles.h"
+#include "engine/window/window_turn.h"
 
 namespace bench {
 
@@ -17,24 +19,26 @@ inline constexpr int kWidth = 564;
 inline constexpr int kHeight = 960;
 
 template <class Work>
-double MillisecondsOf(Work work) {
+double MillisecondsOf(Work&& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
 }
 
-// Where the time of the engine's whole frames went, added up over them. The engine's frame fills
-// in the first four; its wait for the drawing to be done, once its own work is over, counts as
-// submission.
+// Where the time of the engine's whole frames went, added up over them. Its wait for the drawing to
+// be done, once its own work is over, counts as submission.
 struct FrameSplit {
   // Times `work` and adds it to `part`.
   template <class Work>
-  void Add(double FrameSplit::*part, Work work) {
-    this->*part += MillisecondsOf(work);
+  void Add(double FrameSplit::*part, Work&& work) {
+    this->*part += MillisecondsOf(std::forward<Work>(work));
   }
-  void Upload(engine::Renderer& renderer, const engine::DrawList& list);
+  // What of it is our own work.
+  double Own() const { return window + update + drawList; }
 
+  // The events, and following the window's size and the App's wishes of it.
+  double window = 0;
   // Updates, routines, tweens and layout.
   double update = 0;
   // Culling, sorting and filling the draw list.
@@ -44,7 +48,7 @@ struct FrameSplit {
   double uploadedBytes = 0;
   // Clearing, handing the triangles to SDL and waiting until they are drawn.
   double submission = 0;
-  // The own work of each frame: update and draw list.
+  // The own work of each frame.
   std::vector<double> own;
 };
 
@@ -54,30 +58,29 @@ struct FrameSplit {
 // That form is measured beside the other, as the figures were once taken that way.
 enum class Pacing { kTimeToSpare, kOverlapped };
 
-// The engine's whole frame up to the present, paced as `pacing` says, adding its parts to `split`.
-// `update` and `draw` are its own work.
+// The window's whole turn up to the present, paced as `pacing` says, adding its parts to `split`:
+// the same steps that the game's window takes, in the same order.
 class WholeFrame {
  public:
-  WholeFrame(engine::Renderer& renderer, Pacing pacing, FrameSplit& split,
-             std::function<void()> update, std::function<const engine::DrawList&()> draw);
+  WholeFrame(engine::WindowTurn& turn, Pacing pacing, FrameSplit& split)
+      : turn_(turn), pacing_(pacing), split_(split) {}
   void operator()();
 
  private:
-  void Build();
+  // Runs a part of the turn and adds its time to the split.
+  void Time(engine::WindowTurn::Part part, const std::function<void()>& step);
 
-  engine::Renderer& renderer_;
+  engine::WindowTurn& turn_;
   Pacing pacing_;
   FrameSplit& split_;
-  std::function<void()> update_;
-  std::function<const engine::DrawList&()> draw_;
-  // The list built last.
-  const engine::DrawList* list_ = nullptr;
+  bool built_ = false;
 };
 
 class SdlTarget {
  public:
   // Null when SDL cannot draw here.
   SDL_Renderer* Get() const { return target_.get(); }
+  SDL_Window& Window() const { return *window_; }
   // The two take turns, frame by frame, so that a busy machine slows both alike. Beside the totals
   // it reports what the engine's frame adds to the baseline, and, with a split, the engine's time
   // for each part and its own work's median and 99th percentile.

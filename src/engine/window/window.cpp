@@ -14,15 +14,11 @@
 #include "engine/audio/mixer_audio_device.h"
 #include "engine/core/errors.h"
 #include "engine/draw/draw_list.h"
-#include "engine/draw/mesh.h"
 #include "engine/draw/picture.h"
-#include "engine/draw/renderer.h"
 #include "engine/text/font_library.h"
 #include "engine/time/time.h"
-#include "engine/ui/text_field.h"
 #include "engine/window/frame_pacing.h"
-#include "engine/window/input_feeder.h"
-#include "engine/window/stage.h"
+#include "engine/window/window_turn.h"
 
 namespace engine {
 namespace {
@@ -42,10 +38,6 @@ constexpr double kAbsenceSeconds = 10;
 
 // A signal handler can reach nothing but a global.
 volatile std::sig_atomic_t quitSignalled = 0;
-
-struct SizeWish {
-  std::optional<Vec2> points;
-};
 
 void CatchQuitSignals() {
   quitSignalled = 0;
@@ -85,13 +77,6 @@ Bitmap DrawIcon(Sprite sprite) {
   return RenderPicture(list);
 }
 
-// PELLMOOR_SLOW_FRAMES, in milliseconds: what a frame's work takes at least, as on a machine too
-// slow for the frame rate.
-SteadyClock::duration SlowFrames() {
-  const char* milliseconds = std::getenv("PELLMOOR_SLOW_FRAMES");
-  return std::chrono::milliseconds(milliseconds ? std::atoi(milliseconds) : 0);
-}
-
 }  // namespace
 
 class Window::Host {
@@ -109,20 +94,18 @@ class Window::Host {
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (window_) target_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!target_) throw FatalError(fmt::format("The window cannot be opened: {}", SDL_GetError()));
-    renderer_.emplace(*target_);
 
     SDL_SetWindowMinimumSize(window_.get(), kMinWidthPoints, kMinHeightPoints);
     SDL_SetWindowIcon(window_.get(), ViewAsSurface(DrawIcon(icon)).get());
     SDL_ShowWindow(window_.get());
-    FollowWindowSize();
+    turn_.emplace(app_, *window_, *target_);
   }
 
   void Run() {
     lastSeen_ = Time::RealtimeSinceStartup();
-    while (!closed_ && !quitSignalled && !app_.IsQuitRequested()) {
+    while (!turn_->Closed() && !quitSignalled && !app_.IsQuitRequested()) {
       NoticeAbsence();
-      for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-      if (app_.IsInBackground()) {
+      if (!turn_->PollEvents()) {
         // Not SDL_WaitEvent, which polls a thousand times a second while no window is shown.
         std::this_thread::sleep_for(kBackgroundWait);
         continue;
@@ -133,75 +116,18 @@ class Window::Host {
   }
 
   // The steps of a turn of the loop, as FramePacing takes them.
-  void Work() {
-    const SteadyClock::time_point began = SteadyClock::now();
-    FollowWindowSize();
-    app_.Frame();
-    FollowWishes();
-    if (slowFrames_ > SteadyClock::duration::zero()) {
-      std::this_thread::sleep_until(began + slowFrames_);
-    }
-    Draw();
-  }
-  void Show() { SDL_RenderPresent(target_.get()); }
+  void Work() { turn_->Work(); }
+  void Show() { turn_->Show(); }
   static SteadyClock::time_point Now() { return SteadyClock::now(); }
   static void SleepUntil(SteadyClock::time_point due) { std::this_thread::sleep_until(due); }
 
  private:
-  void Handle(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) closed_ = true;
-    if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.emplace(*target_);
-    if (event.type == SDL_WINDOWEVENT) {
-      const int what = event.window.event;
-      if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) {
-        app_.EnterBackground();
-      } else if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED ||
-                 what == SDL_WINDOWEVENT_SHOWN) {
-        app_.EnterForeground();
-      }
-    }
-    if (!app_.IsInBackground()) input_.Feed(event);
-  }
-
   // Nothing warns of the machine's sleep, so the game hears of it afterwards, backdated.
   void NoticeAbsence() {
     const double now = Time::RealtimeSinceStartup();
     const double away = now - std::exchange(lastSeen_, now);
     if (away < kAbsenceSeconds || app_.IsInBackground()) return;
     app_.ReturnFromSleep(away);
-  }
-
-  void FollowWindowSize() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(target_.get(), &width, &height);
-    if (ToVec2(width, height) == pixels_ || width < 1 || height < 1) return;
-    pixels_ = ToVec2(width, height);
-    stage_ = StageIn(pixels_);
-    SDL_GetWindowSize(window_.get(), &width, &height);
-    input_.SetGeometry(ToVec2(width, height), pixels_, stage_);
-    app_.SetScreenSize(stage_.Size());
-    surround_.Begin(pixels_, kClear);
-    DrawSurround(surround_, pixels_, stage_);
-  }
-
-  void FollowWishes() {
-    if (const bool typing = TextField::IsAnyFocused(); typing != SDL_IsTextInputActive()) {
-      typing ? SDL_StartTextInput() : SDL_StopTextInput();
-    }
-    app_.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-    if (const auto size = std::exchange(State<SizeWish>().points, std::nullopt)) {
-      SDL_SetWindowFullscreen(window_.get(), 0);
-      SDL_SetWindowSize(window_.get(), static_cast<int>(size->x), static_cast<int>(size->y));
-    }
-  }
-
-  void Draw() {
-    app_.Draw(frame_);
-    renderer_->Clear(frame_.mesh().Background());
-    renderer_->Draw(frame_, static_cast<int>(stage_.min.x),
-                    static_cast<int>(pixels_.y - stage_.max.y));
-    renderer_->Draw(surround_);
   }
 
   int FrameRate() const {
@@ -212,17 +138,10 @@ class Window::Host {
   SdlSubsystem video_{SDL_INIT_VIDEO};
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> target_;
-  std::optional<Renderer> renderer_;
-  InputFeeder input_;
-  DrawList frame_;
-  DrawList surround_;
-  Vec2 pixels_;
-  Rect stage_;
+  // Made once the window shows, and gone before it.
+  std::optional<WindowTurn> turn_;
   FramePacing pacing_{SteadyClock::now()};
   double lastSeen_ = 0;
-  bool closed_ = false;
-  // The least that a frame's work takes, to try the loop behind its frame rate.
-  SteadyClock::duration slowFrames_ = SlowFrames();
 };
 
 Window::Window(App& app, const std::string& title, const std::string& iconSprite) {
@@ -241,7 +160,7 @@ Window::~Window() = default;
 
 void Window::Run() { host_->Run(); }
 
-void Window::RequestSize(Vec2 points) { State<SizeWish>().points = points; }
+void Window::RequestSize(Vec2 points) { WindowTurn::RequestSize(points); }
 
 void Window::ShowMessage(const std::string& title, const std::string& text) {
   fmt::print(stderr, "{}: {}\n", title, text);
