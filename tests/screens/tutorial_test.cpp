@@ -1,5 +1,13 @@
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "campus/areas/shop_base.h"
 #include "campus/wallet/wallet.h"
 #include "engine/scene/node.h"
@@ -12,6 +20,8 @@
 #include "screens/tutorial/guide_pointer.h"
 #include "screens/tutorial/user_guide_controller.h"
 #include "store/cards/card_controller.h"
+#include "store/items/store_item_ids.h"
+#include "store/store_storage_controller.h"
 #include "support/game_test.h"
 
 namespace screens {
@@ -232,6 +242,65 @@ TEST_F(TutorialTest, AKillDuringTheFirstBooksShowGoesOnFromTheGrant) {
   EXPECT_EQ(ownedCopies(), copies);
   EXPECT_FALSE(Guide().StepStore_IsRunning);
 }
+
+// When a kill comes, counted from the close of the first book's show; below zero is just before it.
+class FirstBookKillTest : public TutorialTest, public testing::WithParamInterface<double> {
+ protected:
+  static std::int64_t PackageBegan() {
+    return store::StoreStorageController::Instance()->GetStoreItemLastChangeStatusTimeStamp(
+        store::kNewbiePackageId);
+  }
+
+  // The tutorial's events of the first book and its package, in the order they were sent.
+  std::vector<std::string> GuideEvents() const {
+    std::ifstream file(game.options.folder / "analytics.jsonl");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(file, line);) {
+      const std::string name = nlohmann::json::parse(line).at("name");
+      if (name.starts_with("iap_guide_") || name == "novice_kit_show") names.push_back(name);
+    }
+    return names;
+  }
+};
+
+TEST_P(FirstBookKillTest, ThePackageBeginsOnceWhereverTheKillComes) {
+  const double secondsAfterClose = GetParam();
+  StartWithDone({"Step1", "Step2", "Step3"});
+  BuildClassrooms(3);
+  Play(R"(until ButtonHolder/StoreBtn 5
+          tap ButtonHolder/StoreBtn
+          until ButtonHolder/OtherText
+          tap ButtonHolder/BuyBtn
+          tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60)");
+  std::vector<std::string> sent = {"iap_guide_1", "iap_guide_2", "iap_guide_3"};
+  std::int64_t began = store::StoreStorageController::kNever;
+  if (secondsAfterClose >= 0) {
+    Play("tap OpenCardController/closeBtn");
+    game.Wait(secondsAfterClose);
+    began = PackageBegan();
+    ASSERT_NE(began, store::StoreStorageController::kNever);
+    sent.insert(sent.end(), {"novice_kit_show", "iap_guide_4"});
+  }
+
+  // An hour away brings the offline earnings, whose window holds back the start's own flush. Cut
+  // short before its end, the step begins the package with this start.
+  Play("kill 3600\n until OfflineView 3");
+  if (secondsAfterClose < 0) {
+    began = PackageBegan();
+    sent.push_back("novice_kit_show");
+  }
+  Play("kill\n wait 3\n saved StepStore_IsFinishStatus 1\n until MainPanel/Package2Btn");
+  EXPECT_THAT(GuideEvents(), testing::ElementsAreArray(sent));
+  EXPECT_EQ(PackageBegan(), began);
+  EXPECT_FALSE(Guide().StepStore_IsRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheShowsClose, FirstBookKillTest,
+                         testing::Values(-1, 0, 0.5, 1, 2, 3),
+                         [](const testing::TestParamInfo<double>& info) {
+                           if (info.param < 0) return std::string("JustBefore");
+                           return fmt::format("After{}ms", std::lround(info.param * 1000));
+                         });
 
 TEST_F(TutorialTest, TheSecondCityEndsWithTheMapAndNotWithAnotherCitysWindow) {
   StartWithDone({"Step1", "Step2", "Step3", "StepStore"});

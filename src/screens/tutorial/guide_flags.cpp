@@ -29,8 +29,10 @@ bool GuideFlags::UserGuideClose() {
 
 void GuideFlags::Step1_SetFinish() {
   Set(Flag::Step1);
-  rewards::OfflinePanelController::SaveGame();
+  SaveStepEnd();
 }
+
+void GuideFlags::SaveStepEnd() { rewards::OfflinePanelController::SaveGame(); }
 
 void GuideFlags::NewUserAddMoney_SetGive() {
   Set(Flag::NewUserAddMoney);

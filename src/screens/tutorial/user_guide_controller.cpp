@@ -161,7 +161,10 @@ void UserGuideController::StepStore_BeginMissedPackage() {
   if (UserGuideClose() || !StepStore_IsFinish()) return;
   store::StoreItem& package =
       store::StoreDataWrapper::GetPackageStoreItem(store::PackageType::newbie);
-  if (!package.HasStatus()) package.InitStatusAndCountdown();
+  if (package.HasStatus()) return;
+  package.InitStatusAndCountdown();
+  // A window that opens with the scene, as the offline earnings do, holds back the start's flush.
+  SaveStepEnd();
 }
 
 void UserGuideController::Step4_StartCheckAndTrigger() {
