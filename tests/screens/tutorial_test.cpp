@@ -54,6 +54,17 @@ class TutorialTest : public support::GameTest {
   static void BuildClassrooms(int count) {
     for (int index = 1; index < count; ++index) ShopBase::ShopList().at(index)->Unlock(true);
   }
+
+  // From the third classroom to the first card of the free book's show.
+  void TakeFirstBook() {
+    StartWithDone({"Step1", "Step2", "Step3"});
+    BuildClassrooms(3);
+    Play(R"(until ButtonHolder/StoreBtn 5
+            tap ButtonHolder/StoreBtn
+            until ButtonHolder/OtherText
+            tap ButtonHolder/BuyBtn
+            until OpenCardController/cardBackSprite)");
+  }
 };
 
 TEST_F(TutorialTest, AnOpeningLeftAtAnyBeatStartsOverForTheSamePlayer) {
@@ -213,13 +224,7 @@ TEST_F(TutorialTest, TheFirstBookCannotBeLostByClosingOrScrollingTheStore) {
 
 // The cards are flushed as the show opens; a kill in it must not bring the free book back.
 TEST_F(TutorialTest, AKillDuringTheFirstBooksShowGoesOnFromTheGrant) {
-  StartWithDone({"Step1", "Step2", "Step3"});
-  BuildClassrooms(3);
-  Play(R"(until ButtonHolder/StoreBtn 5
-          tap ButtonHolder/StoreBtn
-          until ButtonHolder/OtherText
-          tap ButtonHolder/BuyBtn
-          until OpenCardController/cardBackSprite)");
+  TakeFirstBook();
   const auto ownedCopies = [] {
     int copies = 0;
     for (const store::Card& card : store::CardController::Instance().cards) {
@@ -265,13 +270,8 @@ class FirstBookKillTest : public TutorialTest, public testing::WithParamInterfac
 
 TEST_P(FirstBookKillTest, ThePackageBeginsOnceWhereverTheKillComes) {
   const double secondsAfterClose = GetParam();
-  StartWithDone({"Step1", "Step2", "Step3"});
-  BuildClassrooms(3);
-  Play(R"(until ButtonHolder/StoreBtn 5
-          tap ButtonHolder/StoreBtn
-          until ButtonHolder/OtherText
-          tap ButtonHolder/BuyBtn
-          tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60)");
+  TakeFirstBook();
+  Play("tapuntil OpenCardController/NightSky OpenCardController/closeBtn 60");
   std::vector<std::string> sent = {"iap_guide_1", "iap_guide_2", "iap_guide_3"};
   std::int64_t began = store::StoreStorageController::kNever;
   if (secondsAfterClose >= 0) {
