@@ -1,4 +1,9 @@
+#include <fmt/core.h>
+
+#include <string>
+
 #include "campus/cities/city_chain.h"
+#include "platform/prefs/key_value_store.h"
 #include "store/purchase/store_controller.h"
 #include "store/screen/store_panel.h"
 #include "store/screen/store_panel_controller.h"
@@ -37,6 +42,45 @@ TEST_F(TimedItemsTest, APackageGoesThroughItsPeriodsInPlayInTheBackgroundAndWhil
   Play("restart 1800\nevents 1 legendary_kit_hide count=0");
   EXPECT_NEAR(package().GetStatusChangeTimeoutRemainSeconds(), 3600, 5);
 }
+
+struct TimedPackage {
+  const char* id;
+  const char* eventPrefix;
+};
+
+class PackageKillTest : public TimedItemsTest, public testing::WithParamInterface<TimedPackage> {};
+
+// A change of period is reported once, however soon after it the game is killed: its start, its
+// end in play, and the next period's end after the game came back.
+TEST_P(PackageKillTest, AKillJustAfterAChangeOfPeriodDoesNotReportItAgain) {
+  const TimedPackage package = GetParam();
+  StartWithPeriods(package.id, 0.25, 0.5);
+  campus::CityChain::SetHasUnlockCityNum(2);
+  platform::Prefs().Flush();
+  Item(package.id).InitStatusAndCountdown();
+  Play(fmt::format(R"(wait 0.1
+                      kill
+                      wait 1
+                      events 1 {0}_kit_show
+                      wait 16
+                      events 1 {0}_kit_hide
+                      kill
+                      wait 1
+                      events 1 {0}_kit_hide
+                      wait 31
+                      events 2 {0}_kit_show
+                      kill
+                      wait 1
+                      events 2 {0}_kit_show)",
+                   package.eventPrefix));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPackages, PackageKillTest,
+                         testing::Values(TimedPackage{kNewbiePackageId, "novice"},
+                                         TimedPackage{kLegendaryPackageId, "legendary"}),
+                         [](const testing::TestParamInfo<TimedPackage>& info) {
+                           return std::string(info.param.eventPrefix);
+                         });
 
 TEST_F(TimedItemsTest, TheNewbiePackageOnceBoughtNeverComesBack) {
   StartWithPeriods(kNewbiePackageId, 0.1, 0.1);

@@ -29,10 +29,8 @@ bool GuideFlags::UserGuideClose() {
 
 void GuideFlags::Step1_SetFinish() {
   Set(Flag::Step1);
-  SaveStepEnd();
+  rewards::OfflinePanelController::SaveGame();
 }
-
-void GuideFlags::SaveStepEnd() { rewards::OfflinePanelController::SaveGame(); }
 
 void GuideFlags::NewUserAddMoney_SetGive() {
   Set(Flag::NewUserAddMoney);

@@ -28,10 +28,6 @@ class GuideFlags {
   void StepStore_SetFinish() { Set(Flag::StepStore); }
   void Step4_SetFinish() { Set(Flag::Step4); }
   void NewUserAddMoney_SetGive();
-  // Stores the game at once. A step whose end begins something saved calls it there: a kill
-  // before the next flush would otherwise keep the step's flag without what its end began, or the
-  // other way round, and the next start would begin that thing a second time.
-  static void SaveStepEnd();
 
   // Has every flag read again, after a cloud download.
   void SetDefaultValue() { known_ = {}; }

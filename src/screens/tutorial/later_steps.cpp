@@ -135,9 +135,7 @@ void LaterSteps::StepStore_OnFinish() {
   guide->EndStep();
   guide->StepStore_IsRunning = false;
   MainCamera().UpdateActived = true;
-  // The flag was stored with the free book's cards; the package's first period goes with it now.
   store::StoreDataWrapper::GetPackageStoreItem(store::PackageType::newbie).InitStatusAndCountdown();
-  guide->SaveStepEnd();
   guide->Step4_StartCheckAndTrigger();
   store::StoreDataWrapper::UpdateStorePrice();
 }

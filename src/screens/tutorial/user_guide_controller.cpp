@@ -161,10 +161,7 @@ void UserGuideController::StepStore_BeginMissedPackage() {
   if (UserGuideClose() || !StepStore_IsFinish()) return;
   store::StoreItem& package =
       store::StoreDataWrapper::GetPackageStoreItem(store::PackageType::newbie);
-  if (package.HasStatus()) return;
-  package.InitStatusAndCountdown();
-  // A window that opens with the scene, as the offline earnings do, holds back the start's flush.
-  SaveStepEnd();
+  if (!package.HasStatus()) package.InitStatusAndCountdown();
 }
 
 void UserGuideController::Step4_StartCheckAndTrigger() {

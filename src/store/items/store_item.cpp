@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/time/units.h"
+#include "foundation/hub/game_canvas_manager.h"
 #include "foundation/util/tools.h"
+#include "platform/prefs/key_value_store.h"
 #include "services/analytics/analytics.h"
 #include "services/login/login.h"
 #include "services/play_time/game_time_helper.h"
@@ -94,6 +96,19 @@ void StoreItem::ChangeStatus(bool hide) {
   Storage().SetStoreItemStatus(id, hide);
   SetChangeStatusTimer();
   OnStatusChange(*this);
+  StoreStatusChange();
+}
+
+// The change was reported, so it is stored before the game could be killed: the next start would
+// otherwise find the period before it and report the change a second time, or never begin a
+// period that began here. On the campus the flush waits for the end of the frame and for coins in
+// flight; before it there is nothing to wait for.
+void StoreItem::StoreStatusChange() {
+  if (const auto hub = foundation::GameCanvasManager::Instance()) {
+    hub->FlushSoon();
+  } else {
+    platform::Prefs().Flush();
+  }
 }
 
 void StoreItem::SetHideForever() {

@@ -68,6 +68,7 @@ class StoreItem : public engine::Object {
 
  private:
   void ReportStatusChange(bool hide) const;
+  static void StoreStatusChange();
   void CancelTimer();
   void SetChangeStatusTimer();
   void OnStatusChangeTimeout();
