@@ -15,12 +15,14 @@ struct RewardCallbacks {
   engine::Callback<> click;
 };
 
-// The rewarded videos of the placement SignInReward, with which some items are paid.
+// The rewarded videos of the placement SignInReward, with which some items are paid. They follow
+// the rule of every other rewarded ad: a video that has not opened by the time `window` closes or
+// the scene goes is withdrawn, and none of its callbacks runs.
 class AdPort {
  public:
   virtual ~AdPort() = default;
   virtual bool IsRewardReady() = 0;
-  virtual void PlayRewardVideo(RewardCallbacks callbacks) = 0;
+  virtual void PlayRewardVideo(RewardCallbacks callbacks, const engine::Node* window) = 0;
 };
 
 class MainScreenPort {

@@ -243,8 +243,29 @@ void StoreDataWrapper::BuyStoreItemByID(const std::string& ID) {
   OnBuySuccess(item);
 }
 
+// The panel that sells the item, where an ad that pays for it is asked for: a package and a piggy
+// bank have one of their own, everything else is in the store screen.
+const Node* StoreDataWrapper::SellingWindow(const StoreItem& storeItem) {
+  const auto nodeOf = [](const auto& panel) -> const Node* {
+    return panel ? &panel->node() : nullptr;
+  };
+  switch (storeItem.storeItemType) {
+    case ItemType::Package:
+      return nodeOf(PackagePanel::GetInstance(
+          &storeItem == &GetPackageStoreItem(PackageType::newbie) ? PackageType::newbie
+                                                                  : PackageType::legendary));
+    case ItemType::PiggyBank:
+      return nodeOf(PiggyBankPanel::GetInstance(
+          &storeItem == &GetPiggyBankStoreItem(PiggyBankType::yellow) ? PiggyBankType::yellow
+                                                                      : PiggyBankType::purple));
+    default:
+      return StorePanelController::Instance() ? StorePanelController::Instance()->GetPanel()
+                                              : nullptr;
+  }
+}
+
 void StoreDataWrapper::BuyStoreItem(StoreItem& storeItem) {
-  StoreController::Instance().BuyStoreItem(storeItem);
+  StoreController::Instance().BuyStoreItem(storeItem, SellingWindow(storeItem));
 }
 
 std::vector<PackageItem> StoreDataWrapper::UseStoreItem(const StoreItem& storeItem, bool isAdd,

@@ -8,6 +8,7 @@
 
 #include "engine/core/event.h"
 #include "engine/draw/sprite.h"
+#include "engine/fwd.h"
 #include "store/card_views/card_tiles.h"
 #include "store/cards/package_item.h"
 #include "store/items/store_item.h"
@@ -60,6 +61,8 @@ class StoreDataWrapper : public CardTiles {
   static void BuyPackage(PackageType type) { BuyStoreItem(GetPackageStoreItem(type)); }
   static void BuyPiggyBank(PiggyBankType type) { BuyStoreItem(GetPiggyBankStoreItem(type)); }
   static void BuyStoreItem(StoreItem& storeItem);
+  // Where the item is sold; null without a campus scene.
+  static const engine::Node* SellingWindow(const StoreItem& storeItem);
   // See StoreController::UseStoreItem.
   static std::vector<PackageItem> UseStoreItem(const StoreItem& storeItem, bool isAdd,
                                                bool isRefresh);

@@ -137,7 +137,7 @@ TEST_P(AdButtonTest, AStalledAdThatAnotherOfferTookOverLeavesTheButtonFree) {
   Press();
   Play("wait 1");
   RewardedAd other({.eventPrefix = "other", .opensNoAdDialog = false});
-  ASSERT_TRUE(other.Play());
+  ASSERT_TRUE(other.Play(nullptr));
   Play("restore ads.play\nuntil AdScreen\ngone AdScreen 8");
   ExpectGranted(0);
   if (const char* reopen = GetParam().reopen) Play(reopen);

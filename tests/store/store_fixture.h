@@ -24,7 +24,7 @@ inline constexpr char kDiamondPackId[] = "gem_collection_2.499";
 
 struct HandPlayedAds : AdPort {
   bool IsRewardReady() override { return ready; }
-  void PlayRewardVideo(RewardCallbacks callbacks) override {
+  void PlayRewardVideo(RewardCallbacks callbacks, const engine::Node* /*window*/) override {
     playing = std::move(callbacks);
     ++played;
   }

@@ -4,6 +4,7 @@
 #include "campus/ports.h"
 #include "foundation/ports.h"
 #include "rewards/ads/ad_manager.h"
+#include "rewards/ads/rewarded_ad.h"
 #include "rewards/boosts/ad_popup_controller.h"
 #include "rewards/compensation/upgrade_manager.h"
 #include "rewards/multiplier/main_ad_data.h"
@@ -33,24 +34,22 @@ class Ads : public foundation::AdsPort {
   }
 };
 
+// The store's ad purchases take the path of every other rewarded ad. The store reports and guards
+// them itself, so this one neither reports nor opens the no-ad dialog.
 class StoreAds : public store::AdPort {
-  static std::string Placement(ADManagerBase& service) {
-    return service.GetPlaceIdString(ADManagerBase::RewardPlaceId::SignInReward);
+  bool IsRewardReady() override { return ad_.IsReady(); }
+
+  void PlayRewardVideo(store::RewardCallbacks callbacks, const engine::Node* window) override {
+    ad_.onOpen = std::move(callbacks.open);
+    ad_.onClose = std::move(callbacks.close);
+    ad_.onGiven = std::move(callbacks.given);
+    ad_.onAbandon = std::move(callbacks.abandon);
+    ad_.onClick = std::move(callbacks.click);
+    ad_.Play(window);
   }
 
-  bool IsRewardReady() override {
-    ADManagerBase* service = ADManager::adManagerBase();
-    return service && service->isRewardReady(Placement(*service));
-  }
-
-  void PlayRewardVideo(store::RewardCallbacks callbacks) override {
-    ADManagerBase& service = *ADManager::adManagerBase();
-    service.SetRewardCallback(IgnoringPlacement(callbacks.open), IgnoringPlacement(callbacks.close),
-                              IgnoringPlacement(callbacks.given),
-                              IgnoringPlacement(callbacks.abandon),
-                              IgnoringPlacement(callbacks.click));
-    service.PlayRewardAd(Placement(service));
-  }
+  RewardedAd ad_{
+      {.placement = ADManagerBase::RewardPlaceId::SignInReward, .opensNoAdDialog = false}};
 };
 
 class Compensation : public foundation::CompensationPort {

@@ -39,6 +39,10 @@ struct SceneStarts {
   Event<> onGameCanvasStarted;
 };
 
+struct PanelEvents {
+  Event<const Node&> onPanelHiding;
+};
+
 void Report(const std::string& name, const std::vector<EventParameter>& parameters = {}) {
   Use<AnalyticsPort>().Report(name, parameters);
 }
@@ -141,6 +145,7 @@ void GameCanvasManager::HidePanelAnim(Node& panel) {
   // Marked first, so that the panel no longer holds the campus that it frees.
   if (IsPanelOpening(panel) && !Instance()->IsShrinking(panel)) {
     Instance()->shrinking_.emplace_back(panel);
+    OnPanelHiding()(panel);
   }
   LockCampus(false);
   if (!IsPanelOpening(panel)) return;
@@ -151,8 +156,13 @@ void GameCanvasManager::HidePanelAnim(Node& panel) {
 }
 
 void GameCanvasManager::HidePanelWithoutAnim(Node& panel) {
-  if (IsPanelOpening(panel)) return Close(panel);
-  LockCampus(false);
+  if (!IsPanelOpening(panel)) return LockCampus(false);
+  if (!Instance()->IsShrinking(panel)) OnPanelHiding()(panel);
+  Close(panel);
+}
+
+Event<const Node&>& GameCanvasManager::OnPanelHiding() {
+  return State<PanelEvents>().onPanelHiding;
 }
 
 void GameCanvasManager::Close(Node& panel) {

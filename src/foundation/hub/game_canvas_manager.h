@@ -56,6 +56,9 @@ class GameCanvasManager : public engine::Component, public engine::Singleton<Gam
   static void HidePanelWithoutAnim(engine::Node& panel);
   static bool IsPanelOpening(const engine::Node& panel);
   static bool IsPanelAnimating(const engine::Node& panel);
+  // Raised as an open panel begins to close, with or without its animation: from then on the
+  // player has left it, though it may still be shrinking.
+  static engine::Event<const engine::Node&>& OnPanelHiding();
   // Shows the dim mask and stops the camera, or the other way round. The campus stays locked
   // while a modal panel or a window that the hub showed is open in front of it, so that a dialog
   // closing over a window leaves the window covering the campus.

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "foundation/hub/game_canvas_manager.h"
 #include "rewards/ads/ad_manager.h"
 #include "rewards/ads/ad_not_ready.h"
 #include "services/analytics/analytics.h"
@@ -35,7 +38,7 @@ bool RewardedAd::IsReady() const {
   return service && service->isRewardReady(PlacementId());
 }
 
-bool RewardedAd::Play() {
+bool RewardedAd::Play(const engine::Node* window) {
   if (!IsReady()) {
     if (profile_.opensNoAdDialog) ADNotReadyController::Instance()->Show();
     return false;
@@ -46,8 +49,27 @@ bool RewardedAd::Play() {
                             Relay(AdStep::Click, onClick));
   engine::Log::Info("===> reward is ready");
   click_limit_ = true;
+  isWaiting_ = true;
+  window_ = window;
+  WatchWindow();
   service.PlayRewardAd(PlacementId());
   return true;
+}
+
+void RewardedAd::WatchWindow() {
+  if (std::exchange(isWatching_, true)) return;
+  foundation::GameCanvasManager::OnPanelHiding().Add(this, &RewardedAd::OnPanelHiding);
+  // Whatever the scene offered is gone with it, the store's windows too.
+  engine::Scenes::OnUnloading().Add(this, [this] {
+    if (isWaiting_) Withdraw();
+  });
+}
+
+void RewardedAd::OnPanelHiding(const engine::Node& panel) {
+  if (!isWaiting_) return;
+  for (const engine::Node* node = window_; node; node = node->Parent()) {
+    if (node == &panel) return Withdraw();
+  }
 }
 
 // A feature that asked for the video after this one hears what becomes of it, and this one never
@@ -58,12 +80,14 @@ bool RewardedAd::click_limit() const {
 }
 
 void RewardedAd::Withdraw() {
+  isWaiting_ = false;
   if (!std::exchange(click_limit_, false)) return;
   if (ADManagerBase* service = ADManager::adManagerBase()) service->WithdrawRewardAd(*this);
 }
 
 ADManagerBase::AdCallback RewardedAd::Relay(AdStep step, const engine::Callback<>& handler) {
   return {this, [this, step, handler](const std::string& /*placementId*/) {
+            if (step != AdStep::Click) isWaiting_ = false;
             if (step != AdStep::Open && step != AdStep::Click) click_limit_ = false;
             if (step != AdStep::Given) Report(step);
             handler();
@@ -71,6 +95,7 @@ ADManagerBase::AdCallback RewardedAd::Relay(AdStep step, const engine::Callback<
 }
 
 void RewardedAd::Report(AdStep step) {
+  if (profile_.eventPrefix.empty()) return;
   services::AnalyticsEvent& event = Analytics::CreateEvent(
       fmt::format("{}_{}", profile_.eventPrefix, kEventEndings.at(static_cast<std::size_t>(step))));
   describe(step, event);

@@ -223,15 +223,13 @@ void BoostOffer::PlayAD() {
     if (std::exchange(clickLimit_, true)) return;
     CallLater(this, kClickLimitSeconds, [this] { clickLimit_ = false; });
   }
-  ad_.Play();
+  ad_.Play(&controller_.aDPopupWindow2->node());
   ad_.Report(AdStep::BtnClick);
   ad_.TraceRequest();
 }
 
 void BoostOffer::OnClickClose() {
   ad_.Report(AdStep::ViewExit);
-  // The offer is turned down: a video asked for that has not answered would grant it later.
-  ad_.Withdraw();
   Close();
 }
 

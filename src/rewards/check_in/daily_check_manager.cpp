@@ -155,11 +155,13 @@ void DailyCheckManager::OnClickDoubleAd() {
   ad_.Report(AdStep::BtnClick);
   if (!ad_.IsReady()) return;
   doubleAdBtn->interactable = false;
-  ad_.Play();
+  ad_.Play(Content);
 }
 
 void DailyCheckManager::CheckIn(bool isDouble) {
   if (isTodayChecked()) return;
+  // Today's reward taken the plain way leaves nothing for a doubling ad that has not come yet.
+  ad_.Withdraw();
   const DailyCheckItem& entry = DailyCheckList.at(CheckInCount() % DailyCheckList.size());
   const int amount = isDouble ? entry.doubleValue : entry.value;
   // First, because a grant may flush, and must not be stored without the day it used up.

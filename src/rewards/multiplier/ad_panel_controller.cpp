@@ -100,7 +100,7 @@ void ADPanelController::UpdateBadge() {
 void ADPanelController::PlayAD() {
   if (ad_.click_limit()) return;
   ad_.Report(AdStep::BtnClick);
-  ad_.Play();
+  ad_.Play(&aDPanel->node());
   ad_.TraceRequest();
 }
 

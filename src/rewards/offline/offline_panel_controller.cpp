@@ -237,7 +237,7 @@ void OfflinePanelController::OnADBtnClick() {
   if (ad_.click_limit() || isPaying_) return;
   // Before it plays, since a video may open inside the call.
   adMayPay_ = true;
-  if (!ad_.Play()) adMayPay_ = false;
+  if (!ad_.Play(&OfflineView->node())) adMayPay_ = false;
   ad_.TraceRequest();
 }
 

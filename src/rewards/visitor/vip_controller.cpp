@@ -123,15 +123,13 @@ void VipController::OpenWindow() {
 void VipController::PlayAD() {
   // The window takes taps for a moment longer while it shrinks.
   if (ad_.click_limit() || status_ != Status::cash) return;
-  ad_.Play();
+  ad_.Play(&WindowNode());
   ad_.Report(AdStep::BtnClick);
   ad_.TraceRequest();
 }
 
 void VipController::OnClickClose() {
   ad_.Report(AdStep::ViewExit);
-  // The visitor is turned away: a video asked for that has not answered would pay it later.
-  ad_.Withdraw();
   Close();
 }
 

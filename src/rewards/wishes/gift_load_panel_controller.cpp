@@ -183,6 +183,8 @@ void GiftLoadPanelController::RewardDidGivenCallback() {
 void GiftLoadPanelController::OnClickReceiveGiftBtn() {
   Analytics::CreateEvent("wish_ad_receive_click").Record("c", Pile().HasWatchADNum()).Send();
   if (!Pile().HasBeginReceive()) {
+    // The pile is paid as it stands: an ad that has not come yet would add to it on the way.
+    ad_.Withdraw();
     Pile().SetHasBeginReceive(true);
     AddGift1();
   }

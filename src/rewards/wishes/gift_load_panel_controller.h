@@ -30,7 +30,7 @@ class GiftLoadPanelController : public engine::Component,
   static std::string GetTextString(int index);
 
   void OnClickWatchADBtn();
-  void PlayAD() { ad_.Play(); }
+  void PlayAD() { ad_.Play(&node()); }
   void OnClickCloseBtn() { HideWithoutAnim(); }
   void OnClickReceiveGiftBtn();
 

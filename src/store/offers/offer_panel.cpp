@@ -16,6 +16,8 @@ void OfferPanel::Close() {
 }
 
 void OfferPanel::CloseWithoutAnim() {
+  // It closes its canvas itself, which the hub does not see.
+  if (GameCanvasManager::IsPanelOpening(node())) GameCanvasManager::OnPanelHiding()(node());
   engine::KillTweens(&node());
   SetCanvasEnabled(false);
   node().SetScale(0);

@@ -152,9 +152,9 @@ StoreItem* StoreController::FindItem(const std::string& id) const {
 
 // Paying
 
-void StoreController::BuyStoreItem(StoreItem& storeItem) {
+void StoreController::BuyStoreItem(StoreItem& storeItem, const engine::Node* window) {
   ReportOnBuy(storeItem);
-  if (storeItem.costType == StoreItem::CostType::Ad) return BuyWithAd(storeItem);
+  if (storeItem.costType == StoreItem::CostType::Ad) return BuyWithAd(storeItem, window);
   GameCanvasManager::Instance()->ShowLoadingMask();
   if (storeItem.costType == StoreItem::CostType::Gem) return BuyWithDiamonds(storeItem);
   storeIAPManager_.BuyProductID(storeItem.id);
@@ -169,7 +169,7 @@ void StoreController::BuyWithDiamonds(StoreItem& storeItem) {
   OnBuySuccess(storeItem);
 }
 
-void StoreController::BuyWithAd(StoreItem& storeItem) {
+void StoreController::BuyWithAd(StoreItem& storeItem, const engine::Node* window) {
   lastAdBuyStoreItem_ = &storeItem;
   auto& ads = Use<AdPort>();
   if (!ads.IsRewardReady()) return;
@@ -177,7 +177,8 @@ void StoreController::BuyWithAd(StoreItem& storeItem) {
                        .close = {this, [] { Log::Info("BuyAdrewardDidCloseCallback"); }},
                        .given = {this, &StoreController::RewardDidGivenCallback},
                        .abandon = {this, [] { Log::Info("BuyAdrewardDidAbandonCallback"); }},
-                       .click = {this, [] { Log::Info("BuyAdrewardDidClickCallback"); }}});
+                       .click = {this, [] { Log::Info("BuyAdrewardDidClickCallback"); }}},
+                      window);
 }
 
 void StoreController::RewardDidGivenCallback() {

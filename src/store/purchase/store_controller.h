@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/fwd.h"
 #include "engine/time/routine.h"
 #include "store/cards/package_item.h"
 #include "store/items/store_item.h"
@@ -34,7 +35,8 @@ class StoreController : public engine::Object, public StoreReports {
   // Whether real money can be paid yet.
   bool IsInitialized() const { return storeIAPManager_.IsInitialized(); }
 
-  void BuyStoreItem(StoreItem& storeItem);
+  // `window` is the panel that sells it. An ad asked for there stands only while it is open.
+  void BuyStoreItem(StoreItem& storeItem, const engine::Node* window);
 
   // Answers what was granted. Cards are always drawn. `isAdd` credits coins and diamonds and holds
   // their counters still, `isRefresh` lets the counters show the balance.
@@ -66,7 +68,7 @@ class StoreController : public engine::Object, public StoreReports {
   StoreItem* FindItem(const std::string& id) const;
 
   void BuyWithDiamonds(StoreItem& storeItem);
-  void BuyWithAd(StoreItem& storeItem);
+  void BuyWithAd(StoreItem& storeItem, const engine::Node* window);
   void RewardDidGivenCallback();
 
   void OnIAPManagerInitializedComplete(const platform::PurchasingService& service);
