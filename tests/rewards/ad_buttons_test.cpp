@@ -3,7 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <iterator>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "rewards/ads/rewarded_ad.h"
@@ -28,8 +29,6 @@ struct AdButton {
   bool closesOnFailure = false;
   // Closes the offer and opens it again, for a button that is checked only then.
   const char* reopen = nullptr;
-  // Turns the offer down, for one that can be.
-  const char* decline = nullptr;
 };
 
 void PrintTo(const AdButton& button, std::ostream* out) { *out << button.name; }
@@ -48,30 +47,36 @@ const AdButton kButtons[] = {
        return static_cast<int>(Wallet::Money() / campus::ShopBase::GetTotalShopsPerMinProfit() /
                                239);
      },
-     "hasWatchOfflineADNum", true, false, nullptr, "OfflineView/CloseBtn"},
+     "hasWatchOfflineADNum"},
     {"Visitor", "game_vip", "look VipController\ntap VipController", "ADPopupWindow/PlayBtn",
      [] {
        return static_cast<int>(Wallet::Money() / campus::ShopBase::GetTotalShopsPerMinProfit() /
                                99);
      },
-     "hasWatchVipADNum", true, true, nullptr, "ADPopupWindow/CloseBtn"},
+     "hasWatchVipADNum", true, true},
     {"Teachers", "ui_pop_3", "tap ADPopup/ShopsBtn", "ADPopupWindow2/PlayBtn",
      [] { return campus::ShopBase::IsBoostEffectHappenning() ? 1 : 0; }, "hasWatchShopsADNum", true,
-     true, nullptr, "ADPopupWindow2/CloseBtn"},
+     true},
     {"Ship", "ui_pop_1", "tap ADPopup/BusBtn", "ADPopupWindow2/PlayBtn",
-     [] { return Prefs().GetInt("hasWatchBusADNum"); }, "hasWatchBusADNum", true, true, nullptr,
-     "ADPopupWindow2/CloseBtn"},
+     [] { return Prefs().GetInt("hasWatchBusADNum"); }, "hasWatchBusADNum", true, true},
 };
 
-class AdButtonTest : public RewardsFixture, public testing::WithParamInterface<AdButton> {
+// The visitor comes every two seconds and brings a hundred minutes of income.
+class AdOfferFixture : public RewardsFixture {
  protected:
-  AdButtonTest() {
+  AdOfferFixture() {
     game.options.miscSettings["debug_car_active"] = true;
     sections["bonusCars"]["VIP_0"] = {{"probabilities", {1}},
                                       {"min_amount", {6000}},
                                       {"max_amount", {6000}},
                                       {"min_wait_time", {2}},
                                       {"max_wait_time", {2}}};
+  }
+};
+
+class AdButtonTest : public AdOfferFixture, public testing::WithParamInterface<AdButton> {
+ protected:
+  AdButtonTest() {
     Play("wait 10");
     Play(GetParam().open);
     Play("wait 0.5\nfits");
@@ -149,27 +154,115 @@ TEST_P(AdButtonTest, AStalledAdThatAnotherOfferTookOverLeavesTheButtonFree) {
 INSTANTIATE_TEST_SUITE_P(Rewards, AdButtonTest, testing::ValuesIn(kButtons),
                          testing::PrintToStringParamName());
 
-// The offers that the player can turn down.
-class DeclinedAdButtonTest : public AdButtonTest {};
+// How an offer's window can end while its video does not answer.
+enum class WindowEnd { TakenAnotherWay, Closed, SceneReplaced };
 
-std::vector<AdButton> DeclinableButtons() {
-  std::vector<AdButton> buttons;
-  std::ranges::copy_if(kButtons, std::back_inserter(buttons),
-                       [](const AdButton& button) { return button.decline != nullptr; });
-  return buttons;
+struct LeftAd {
+  AdButton offer;
+  WindowEnd end;
+  // Ends the window.
+  std::string ending;
+  // Brings the button back for the next press.
+  std::string reopening;
+  // Comes before the press, for an offer that can only be taken another way once it holds
+  // something.
+  const char* before = nullptr;
+  // What the other way paid.
+  int grantedMeanwhile = 0;
+};
+
+void PrintTo(const LeftAd& left, std::ostream* out) {
+  constexpr std::array kEnds = {"TakenAnotherWay", "Closed", "SceneReplaced"};
+  *out << left.offer.name << kEnds.at(static_cast<std::size_t>(left.end));
 }
 
-// The player turns the offer down while its video does not answer, and the video pays nothing
-// later.
-TEST_P(DeclinedAdButtonTest, AnOfferTurnedDownWhileItsAdWaitedIsNotPaidByIt) {
+const AdButton kStoreBook = {
+    "StoreBook",
+    nullptr,
+    "tap MainPanel/StoreBtn\nwait 0.5",
+    "small_card_collection/BuyBtn",
+    [] {
+      return store::StoreDataWrapper::GetStoreItemByID("small_card_collection").GetAdWatchTimes();
+    },
+    nullptr};
+
+// Every offer, each way its window can end, and the press after.
+std::vector<LeftAd> LeftAds() {
+  std::vector<LeftAd> cases;
+  const auto add = [&cases](const AdButton& offer, const char* close, const char* reopen) {
+    // After the reload the offers begin anew, as after a start.
+    const std::string again = fmt::format("wait 10\n{}", offer.open);
+    cases.push_back({offer, WindowEnd::Closed, close, reopen ? reopen : offer.open});
+    cases.push_back({offer, WindowEnd::SceneReplaced, "", again});
+  };
+  const auto find = [](std::string_view name) {
+    return *std::ranges::find(kButtons, name, &AdButton::name);
+  };
+  add(find("Multiplier"), "tap ADPanel/CloseButton", nullptr);
+  add(find("Wish"), "tap GiftLoadPanel/CloseBtn", nullptr);
+  add(find("CheckIn"), "tap DailyCheckManager/CloseBtn\ngone DailyCheckManager/Content", nullptr);
+  // Collecting is the offline earnings' only way out; a new absence brings a new offer.
+  add(find("Offline"), "tap OfflineView/CloseBtn", nullptr);
+  add(find("Visitor"), "tap ADPopupWindow/CloseBtn",
+      "wait 5\nlook VipController\ntap VipController");
+  add(find("Teachers"), "tap ADPopupWindow2/CloseBtn", nullptr);
+  add(find("Ship"), "tap ADPopupWindow2/CloseBtn", nullptr);
+  add(kStoreBook, "tap StorePanel/CloseBtn", nullptr);
+  // The plain reward, and tomorrow's panel.
+  cases.push_back({find("CheckIn"), WindowEnd::TakenAnotherWay, "tap DailyCheckManager/ReceiveBtn",
+                   "plant last_day_check_in 0\ntap DailyCheckManager/CloseBtn\n"
+                   "gone DailyCheckManager/Content\ntap MainPanel/DailyMainBtn",
+                   nullptr, 1});
+  // The pile is received while its second ad waits, past the fixture's waiting time; its payment
+  // then runs to the end.
+  cases.push_back({find("Wish"), WindowEnd::TakenAnotherWay,
+                   "wait 101\ntap GiftLoadPanel/ReceiveGiftBtn",
+                   "until BuySuccessPanel\ntap BuySuccessPanel/BigButton\nwait 3",
+                   "tap GiftLoadPanel/WatchADBtn\nuntil AdScreen\ngone AdScreen 8"});
+  return cases;
+}
+
+class LeftAdTest : public AdOfferFixture, public testing::WithParamInterface<LeftAd> {
+ protected:
+  const AdButton& Offer() const { return GetParam().offer; }
+  void Press() { Play(fmt::format("tap {}", Offer().button)); }
+  std::size_t Shown() const { return Logged("rewardVideoAd show").size(); }
+};
+
+// The video that was asked for answers after the window has gone. It is never shown, nothing is
+// reported or paid, and the next press plays and pays.
+TEST_P(LeftAdTest, AnAdWhoseWindowHasGoneIsWithdrawn) {
+  Play("wait 10");
+  Play(Offer().open);
+  if (GetParam().before) Play(GetParam().before);
+  const int granted = Offer().granted();
+  const std::size_t shown = Shown();
+
   Play("stall ads.play");
   Press();
-  Play(
-      fmt::format("wait 1\ntap {}\nrestore ads.play\nwait 8\ngone AdScreen 0", GetParam().decline));
-  ExpectGranted(0);
+  Play("wait 1\nforget");
+  if (GetParam().end == WindowEnd::SceneReplaced) {
+    ReloadScene();
+  } else {
+    Play(GetParam().ending);
+  }
+  Play("restore ads.play\nwait 6\ngone AdScreen 0");
+  EXPECT_EQ(Shown(), shown);
+  if (const char* prefix = Offer().eventPrefix) {
+    for (const char* ending : {"reward_show", "reward_given", "reward_close", "reward_abandon"}) {
+      Play(fmt::format("events 0 {}_{}", prefix, ending));
+    }
+  }
+  EXPECT_EQ(Offer().granted(), granted + GetParam().grantedMeanwhile);
+
+  Play(GetParam().reopening);
+  const int beforeNextPress = Offer().granted();
+  Press();
+  Play("until AdScreen\ngone AdScreen 8\nwait 3");
+  EXPECT_EQ(Offer().granted(), beforeNextPress + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rewards, DeclinedAdButtonTest, testing::ValuesIn(DeclinableButtons()),
+INSTANTIATE_TEST_SUITE_P(Rewards, LeftAdTest, testing::ValuesIn(LeftAds()),
                          testing::PrintToStringParamName());
 
 }  // namespace
