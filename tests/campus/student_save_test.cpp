@@ -8,7 +8,6 @@
 #include "engine/time/time.h"
 #include "foundation/config/game_config.h"
 #include "platform/prefs/key_value_store.h"
-#include "screens/settings/downloaded_game.h"
 #include "screens/settings/new_setting_panel.h"
 #include "services/login/login.h"
 
@@ -19,6 +18,20 @@ using foundation::GameConfig;
 
 // How long a reload fades to black.
 constexpr double kFadeSeconds = 2;
+
+constexpr char kSignInAndUpload[] = R"(tap MainPanel/SettingBtn
+                                     tap FBBtn
+                                     until SignInDialog
+                                     type ada
+                                     tap SignInDialog/Accept
+                                     tap SaveSyncBtn
+                                     tap saveSyncSaveButton
+                                     gone loadingPanel 5
+                                     tap NewSettingPanel/CloseBtn 2)";
+constexpr char kDownload[] = R"(tap MainPanel/SettingBtn
+                               tap SaveSyncBtn
+                               tap saveSyncLoadButton
+                               until BlackMask 5)";
 
 class StudentSaveTest : public LiveCampusTest {
  protected:
@@ -90,86 +103,60 @@ TEST_F(StudentSaveTest, TheSavedExamsLeftUnpaidSurviveAKillAfterAnotherIsPaid) {
   EXPECT_EQ(exams, (std::vector<int>{0, 1}));
 }
 
+// The language change reloads the scene over the same game.
 TEST_F(StudentSaveTest, AnExamRunningAtAReloadGoesOnAndIsPaidOnce) {
-  const std::vector<std::pair<const char*, std::function<void()>>> reloads{
-      {"language change", [this] { ReloadScene(); }},
-      // The download deletes the file, which held the exam.
-      {"cloud download", [this] {
-         screens::AdoptDownloadedGame();
-         ReloadScene();
-       }}};
   StartEmpty();
-  for (const auto& [name, reload] : reloads) {
-    SCOPED_TRACE(name);
-    exams.clear();
-    ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
-    game.Away(1);
-    ASSERT_TRUE(exams.empty());
-    reload();
-    EXPECT_EQ(RestoredExams(), 1);
-    ASSERT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
+  ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
+  game.Away(1);
+  ASSERT_TRUE(exams.empty());
+  ReloadScene();
+  EXPECT_EQ(RestoredExams(), 1);
+  ASSERT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
 
-    platform::Prefs().Flush();
-    game.Kill();
-    StartEmpty();
-    game.Wait(30);
-    EXPECT_EQ(exams.size(), 1u);
-  }
+  platform::Prefs().Flush();
+  game.Kill();
+  StartEmpty();
+  game.Wait(30);
+  EXPECT_EQ(exams.size(), 1u);
 }
 
 // A fee has come since the last save, and an exam has begun that only the record in memory knows
 // of. A kill during the reload's fade or soon after the new scene keeps the fee and pays the exam,
 // once; the paid exam, when it was in the file, is not paid again.
 TEST_F(StudentSaveTest, AKillAtAReloadLosesNeitherTheFeesNorTheExamsSinceTheLastSave) {
-  const std::vector<std::pair<const char*, std::string>> reloads{
-      {"language change", R"(tap MainPanel/SettingBtn
-                             tap LangBtn
-                             tap langArea/{}
-                             tap NewSettingPanel/CloseBtn)"},
-      {"cloud download", R"(tap MainPanel/SettingBtn
-                            tap SaveSyncBtn
-                            tap saveSyncLoadButton
-                            until BlackMask 5)"}};
+  constexpr char kLanguageChange[] = R"(tap MainPanel/SettingBtn
+                                        tap LangBtn
+                                        tap langArea/{}
+                                        tap NewSettingPanel/CloseBtn)";
   StartEmpty();
-  Play(R"(tap MainPanel/SettingBtn
-          tap FBBtn
-          until SignInDialog
-          type ada
-          tap SignInDialog/Accept
-          tap SaveSyncBtn
-          tap saveSyncSaveButton
-          gone loadingPanel 5
-          tap NewSettingPanel/CloseBtn 2)");
-  for (const auto& [name, reload] : reloads) {
-    // Halfway through the fade, and just after the new scene's start.
-    for (const double kill : {kFadeSeconds / 2, kFadeSeconds + 0.5}) {
-      for (const bool isPaidExamSaved : {false, true}) {
-        SCOPED_TRACE(fmt::format("{}, killed after {} s, the paid exam {}", name, kill,
-                                 isPaidExamSaved ? "saved" : "not saved"));
-        if (!isPaidExamSaved) game.Away(1);
-        ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
-        if (isPaidExamSaved) game.Away(1);
-        exams.clear();
-        ASSERT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
-        ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
+  // Halfway through the fade, and just after the new scene's start.
+  for (const double kill : {kFadeSeconds / 2, kFadeSeconds + 0.5}) {
+    for (const bool isPaidExamSaved : {false, true}) {
+      SCOPED_TRACE(fmt::format("killed after {} s, the paid exam {}", kill,
+                               isPaidExamSaved ? "saved" : "not saved"));
+      if (!isPaidExamSaved) game.Away(1);
+      ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
+      if (isPaidExamSaved) game.Away(1);
+      exams.clear();
+      ASSERT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
+      ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
 
-        const engine::Handle<StudentManager> oldScene = Students();
-        const bool isGerman = GameConfig::CurLang() == GameConfig::LangEnum::German;
-        Play(fmt::format(fmt::runtime(reload), isGerman ? "English" : "German"));
-        game.Wait(kill);
-        ASSERT_EQ(oldScene.Get() != nullptr, kill < kFadeSeconds);
-        ASSERT_EQ(RestoredExams(), 1) << "the second exam still runs";
-        const double money = Wallet::Money();
-        game.Kill();
+      const engine::Handle<StudentManager> oldScene = Students();
+      const bool isGerman = GameConfig::CurLang() == GameConfig::LangEnum::German;
+      Play(fmt::format(fmt::runtime(kLanguageChange), isGerman ? "English" : "German"));
+      game.Wait(kill);
+      ASSERT_EQ(oldScene.Get() != nullptr, kill < kFadeSeconds);
+      ASSERT_EQ(RestoredExams(), 1) << "the second exam still runs";
+      const double money = Wallet::Money();
+      game.Kill();
 
-        exams.clear();
-        earned = 0;
-        StartEmpty();
-        EXPECT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
-        game.Wait(30);
-        EXPECT_EQ(exams, std::vector<int>{0}) << "the second exam, and only that";
-        EXPECT_EQ(Wallet::Money(), money + earned);
-      }
+      exams.clear();
+      earned = 0;
+      StartEmpty();
+      EXPECT_TRUE(game.Until([this] { return !exams.empty(); }, 60));
+      game.Wait(30);
+      EXPECT_EQ(exams, std::vector<int>{0}) << "the second exam, and only that";
+      EXPECT_EQ(Wallet::Money(), money + earned);
     }
   }
 }
@@ -206,6 +193,57 @@ TEST_F(StudentSaveTest, ANewCityStartsWithoutTheOldCitysExams) {
   EXPECT_EQ(RestoredExams(), 0);
   EXPECT_TRUE(StudentSave::studentSaveData().progressBarInfos.empty());
   EXPECT_FALSE(std::filesystem::exists(StudentSave::StudentSaveFilePath()));
+}
+
+// The cloud's game was uploaded while no exam ran. An exam of the local game, whether it ends in
+// the fade or would run on past it, is neither paid nor seated again: not in the downloaded campus,
+// not after a kill in the fade or soon after, and not in a new city bought right after it.
+TEST_F(StudentSaveTest, ADownloadedGameHasNoneOfTheDiscardedGamesExams) {
+  const std::vector<std::pair<const char*, std::function<void()>>> afterwards{
+      {"the downloaded campus", [] {}},
+      {"a kill in the fade",
+       [this] {
+         game.Kill();
+         StartEmpty();
+       }},
+      {"a kill after the reload",
+       [this] {
+         game.Wait(kFadeSeconds + 0.5);
+         game.Kill();
+         StartEmpty();
+       }},
+      {"a city change", [this] {
+         game.Wait(kFadeSeconds + 0.5);
+         Wallet::SetMoney(1e13);
+         ASSERT_TRUE(CityPanel2Controller::Instance()->UnlockNewCity());
+         game.Step();
+       }}};
+  StartEmpty();
+  Play(kSignInAndUpload);
+  const double uploadedMoney = Wallet::Money();
+  for (const auto& [name, then] : afterwards) {
+    // How long the exam still has to run when the download starts.
+    for (const double left : {1.5, kFadeSeconds + 2.5}) {
+      SCOPED_TRACE(fmt::format("{}, the exam {}", name,
+                               left < kFadeSeconds ? "ends in the fade" : "runs on"));
+      ASSERT_TRUE(Reaches(Knock(0), Step::ClassTeacherCheck));
+      const double examSeconds = Lesson(0).ExamSeconds();
+      ASSERT_GT(examSeconds, left);
+      game.Wait(examSeconds - left);
+      exams.clear();
+      Play(kDownload);
+      ASSERT_EQ(RestoredExams(), 1) << "the download lands while it runs";
+      then();
+      game.Wait(kFadeSeconds + 1);
+      EXPECT_EQ(RestoredExams(), 0);
+      EXPECT_TRUE(StudentSave::studentSaveData().progressBarInfos.empty());
+      EXPECT_TRUE(exams.empty());
+      EXPECT_EQ(Wallet::Money(), name == std::string("a city change") ? 0 : uploadedMoney);
+      game.Away(1);
+      EXPECT_TRUE(ReadStudentSaveFile().progressBarInfos.empty());
+      if (name == std::string("a city change")) break;
+    }
+  }
 }
 
 TEST_F(StudentSaveTest, EntriesThatNoLongerFitDoNotStopTheRestore) {

@@ -103,9 +103,10 @@ void Student::FinishExam() {
   foundation::SoundController::Instance()->PlayClassroomCoin(lesson.LessonId);
   std::exchange(teacherController_, nullptr)->assignStudent = nullptr;
   // Before the fee, since whoever hears of the money may save the game.
-  StudentSave::StudentWaitComplete(*this);
-  AddMoney(lesson.Area().GetProductSellValue());
-  Use<QuestPort>().OnLessonFinishTeachStudent(lesson.LessonId);
+  if (StudentSave::StudentWaitComplete(*this)) {
+    AddMoney(lesson.Area().GetProductSellValue());
+    Use<QuestPort>().OnLessonFinishTeachStudent(lesson.LessonId);
+  }
   lesson.SeatStudentCheck();
   LeaveClassroom();
 }

@@ -86,6 +86,8 @@ struct Record {
   // Set once the file has been read or an exam has begun in this run: from then on the file only
   // ever holds an older copy of this record.
   bool isNewerThanFile = false;
+  // From a download until its scene goes: the students there belong to the game it replaced.
+  bool isSceneDiscarded = false;
 };
 
 }  // namespace
@@ -104,21 +106,25 @@ StudentSaveData StudentSave::studentSaveData() {
 
 void StudentSave::StudentWait(Student& student) {
   Record& record = State<Record>();
+  if (record.isSceneDiscarded) return;
   record.exams.push_back({student.progressBarInfo(), student});
   record.isNewerThanFile = true;
 }
 
-void StudentSave::StudentWaitComplete(Student& student) {
+bool StudentSave::StudentWaitComplete(Student& student) {
   Record& record = State<Record>();
   const auto exam = std::ranges::find_if(
       record.exams, [&student](const Record::Exam& entry) { return entry.student == &student; });
-  if (exam == record.exams.end()) return;
-  record.fileHasPaidExam |= exam->isInFile;
-  record.exams.erase(exam);
+  if (exam != record.exams.end()) {
+    record.fileHasPaidExam |= exam->isInFile;
+    record.exams.erase(exam);
+  }
+  return !record.isSceneDiscarded;
 }
 
 void StudentSave::LetStudentsGo(bool keepExams) {
   Record& record = State<Record>();
+  record.isSceneDiscarded = false;
   if (!keepExams) {
     std::erase_if(record.exams, [](const Record::Exam& exam) { return exam.student.Get(); });
   }
@@ -130,8 +136,9 @@ void StudentSave::LetStudentsGo(bool keepExams) {
 }
 
 void StudentSave::Save() {
-  if (!Use<TutorialPort>().Step1_IsFinish()) return;
   Record& record = State<Record>();
+  // The dormitory on the scene is the replaced game's, and the downloaded one has no file yet.
+  if (!Use<TutorialPort>().Step1_IsFinish() || record.isSceneDiscarded) return;
   record.studentActiveCount = StudentManager::Instance()->domitoryStudentsCount();
   Log::Info("Save studentActiveCount={0}", record.studentActiveCount);
   if (record.Write(studentSaveData())) Log::Info("Save:{0}", StudentSaveFilePath().string());
@@ -164,6 +171,17 @@ void StudentSave::Load() {
 void StudentSave::Clear() {
   RemoveStudentSaveFile();
   State<Record>().MarkInFile(false);
+}
+
+void StudentSave::Discard() {
+  RemoveStudentSaveFile();
+  Record& record = State<Record>();
+  record.studentActiveCount = 0;
+  record.exams.clear();
+  record.fileHasPaidExam = false;
+  // Newer than the file, which is gone: the downloaded campus starts with nobody.
+  record.isNewerThanFile = true;
+  record.isSceneDiscarded = true;
 }
 
 }  // namespace campus

@@ -30,9 +30,9 @@ class StudentSave {
   static int saveStudentCount();
   static StudentSaveData studentSaveData();
 
-  // An exam has begun, or has ended.
+  // An exam has begun, or has ended. False when the exam is owed nothing: its game was replaced.
   static void StudentWait(Student& student);
-  static void StudentWaitComplete(Student& student);
+  static bool StudentWaitComplete(Student& student);
   // The scene is going with its students. Their exams wait for the next load to seat them again,
   // unless `keepExams` is false.
   static void LetStudentsGo(bool keepExams);
@@ -44,6 +44,10 @@ class StudentSave {
   static void Load();
   // Deletes both files and leaves the record in memory.
   static void Clear();
+  // A download has replaced the saved game under the campus. Its exams and its dormitory count go,
+  // from memory and from the files, and until the scene goes its students neither begin an exam
+  // that counts nor are paid for one.
+  static void Discard();
 };
 
 }  // namespace campus

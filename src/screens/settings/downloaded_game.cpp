@@ -34,7 +34,7 @@ void AdoptDownloadedGame() {
   campus::AreaBase::SaveAllStatusToLocal();
   UserGuideController::Instance()->SetDefaultValue();
   rewards::GiftLoadData::ResetSavedValues();
-  campus::StudentSave::Clear();
+  campus::StudentSave::Discard();
 }
 
 }  // namespace screens
