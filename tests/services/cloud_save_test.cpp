@@ -33,6 +33,17 @@ class CloudSaveTest : public ServicesFixture {
     RemoteSave::Instance()->DownloadSave(Listen());
     return Heard();
   }
+  // Stores a backup as another version of the game would have made it.
+  void PutBackup(const platform::Bytes& payload) {
+    auto& backend = engine::Use<Backend>();
+    const platform::EntityKey entity = Login::Instance()->entityKey();
+    const auto put = [&backend, entity, payload](const Backend::TextByName& addresses) {
+      backend.Put(addresses.at("game.sav"), payload, {}, {});
+      backend.FinalizeFileUploads(entity, {"game.sav"}, {}, {});
+    };
+    backend.InitiateFileUploads(entity, {"game.sav"}, {engine::Process(), put}, {});
+    game.Wait(0.2);
+  }
   static SaveKeyValue Registered() {
     RemoteSave::Instance()->Registry().updateSaveKeyData();
     return RemoteSave::Instance()->Registry().GetSaveKeyValue();
@@ -101,18 +112,43 @@ TEST_F(CloudSaveTest, ATruncatedBackupWritesNothing) {
   game.Start();
   platform::Bytes payload = SaveKeyValue{{{"mark", 1}}, {}, {{"last", "text"}}}.GetPayload();
   payload.resize(payload.size() - 3);
-  auto& backend = engine::Use<Backend>();
-  const platform::EntityKey entity = Login::Instance()->entityKey();
-  const auto put = [&](const Backend::TextByName& addresses) {
-    backend.Put(addresses.at("game.sav"), payload, {}, {});
-    backend.FinalizeFileUploads(entity, {"game.sav"}, {}, {});
-  };
-  backend.InitiateFileUploads(entity, {"game.sav"}, {engine::Process(), put}, {});
-  game.Wait(0.2);
+  PutBackup(payload);
 
   EXPECT_EQ(Download(), Answers{false});
   EXPECT_EQ(Calls().Count(Backend::kGetCall), 1);
   EXPECT_FALSE(Prefs().HasKey("mark"));
+}
+
+// An upload holds only what its game had written; the rest was at its default there.
+TEST_F(CloudSaveTest, AValueThatTheBackupLacksGoesBackToItsDefault) {
+  StartAndSignIn("first");
+  UserSaveManager::SetInt("both_types", 1);
+  UserSaveManager::SetString("both_types", "text");
+  ASSERT_EQ(Upload(), Answers{true});
+  const std::string identity = Prefs().GetString("UserData");
+  // A backup from a version that wrote fewer names, and no identity.
+  const SaveKeyValue older{{{"HasUnlockCityNum", 3}}, {}, {{"Money", "5"}}};
+
+  for (const bool isOlder : {false, true}) {
+    SCOPED_TRACE(isOlder ? "an older backup" : "this version's backup");
+    if (isOlder) PutBackup(older.GetPayload());
+    UserSaveManager::SetInt("written_after_the_upload", 7);
+    UserSaveManager::SetString("Diamond", "99");
+    // Past the write path: the device's own, which no backup holds.
+    Prefs().SetInt("FirstRequested", 1);
+    ASSERT_EQ(Download(), Answers{true});
+
+    EXPECT_FALSE(Prefs().HasKey("written_after_the_upload"));
+    EXPECT_FALSE(Prefs().HasKey("Diamond"));
+    EXPECT_EQ(Prefs().GetString("both_types"), isOlder ? "" : "text");
+    EXPECT_EQ(Prefs().GetInt("HasUnlockCityNum"), isOlder ? 3 : 1);
+    EXPECT_EQ(Prefs().GetInt("FirstRequested"), 1);
+    EXPECT_EQ(Prefs().GetString("UserData"), identity);
+  }
+  game.Kill();
+  game.Start();
+  EXPECT_EQ(Prefs().GetString("Money"), "5");
+  EXPECT_FALSE(Prefs().HasKey("written_after_the_upload"));
 }
 
 TEST_F(CloudSaveTest, APendingUploadIsAbortedButNotForEver) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/state.h"
+#include "foundation/save/user_info.h"
 #include "platform/nrbf/nrbf.h"
 #include "platform/prefs/key_value_store.h"
 
@@ -103,6 +104,14 @@ bool CloudSaveClient::Restore(const platform::Bytes& payload) {
   WriteBack(values.intKeyValues, &KeyValueStore::SetInt);
   WriteBack(values.floatKeyValues, &KeyValueStore::SetFloat);
   WriteBack(values.stringKeyValues, &KeyValueStore::SetString);
+  // An upload carries only what its game had written, so a value that it lacks was still at its
+  // default there. Every reader reads an absent value as its default. The identity stays, since it
+  // is the key to this device's account.
+  for (const std::string& name : registry_.NamesMissingFrom(values)) {
+    if (name == foundation::UserInfo::kRecordKey) continue;
+    Log::Info("Download Default Key={}", name);
+    platform::Prefs().DeleteKey(name);
+  }
   platform::Prefs().FlushWithoutHooks();
   return true;
 }

@@ -1,6 +1,7 @@
 #include "services/cloud_save/save_key_registry.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -119,6 +120,23 @@ void SaveKeyRegistry::SaveKeyData() {
 SaveKeyValue SaveKeyRegistry::GetSaveKeyValue() const {
   return {ReadPairs<std::int32_t>(saveKeyData_.intKey), ReadPairs<float>(saveKeyData_.floatKey),
           ReadPairs<std::string>(saveKeyData_.stringKey)};
+}
+
+std::vector<std::string> SaveKeyRegistry::NamesMissingFrom(const SaveKeyValue& values) const {
+  std::set<std::string, std::less<>> held;
+  for (const auto& pair : values.intKeyValues) held.insert(pair.key);
+  for (const auto& pair : values.floatKeyValues) held.insert(pair.key);
+  for (const auto& pair : values.stringKeyValues) held.insert(pair.key);
+  std::vector<std::string> missing;
+  for (const auto* names :
+       {&saveKeyData_.intKey, &saveKeyData_.floatKey, &saveKeyData_.stringKey}) {
+    for (const std::string& name : *names) {
+      if (!held.contains(name) && std::ranges::find(missing, name) == missing.end()) {
+        missing.push_back(name);
+      }
+    }
+  }
+  return missing;
 }
 
 }  // namespace services

@@ -26,6 +26,8 @@ class SaveKeyRegistry {
 
   // Every registered value that the store holds.
   SaveKeyValue GetSaveKeyValue() const;
+  // The registered names that `values` holds under no type.
+  std::vector<std::string> NamesMissingFrom(const SaveKeyValue& values) const;
   const SaveKeyList& saveKeyData() const { return saveKeyData_; }
 
  private:
