@@ -262,6 +262,18 @@ TEST_F(AreasTest, ALostStatusLeavesNoGapAmongWhatIsBuilt) {
   EXPECT_EQ(Portal::HasUnlockNum(), 1);
 }
 
+// As after a download of a game that had not built it yet.
+TEST_F(AreasTest, AStatusThatIsNoLongerSavedIsTheFirstAgain) {
+  for (ShopBase* classroom : {&Lesson1Classroom::Instance(), &Lesson2Classroom::Instance()}) {
+    classroom->Unlock(true);
+    classroom->status.item_1_level = 5;
+    Prefs().DeleteKey(classroom->GetID() + "RoomStatus");
+  }
+  AreaBase::LoadAllStatusFromLocal();
+  EXPECT_EQ(Lesson1Classroom::Instance().status, (RoomStatus{.is_unlocked = true}));
+  EXPECT_EQ(Lesson2Classroom::Instance().status, RoomStatus{});
+}
+
 TEST_F(AreasTest, ARecordThatLacksWhatItsKindReadsIsNamed) {
   const std::pair<const char*, const char*> gaps[] = {{"lesson4", "build_cost"},
                                                       {"lesson1", "bonus_level"},

@@ -75,8 +75,10 @@ foundation::ConfigValue AreaBase::ConfigRecord() const {
 }
 
 void AreaBase::LoadStatus() {
-  foundation::ReadSavedJson(StatusKey(),
-                            [this](const Json& saved) { status = ReadStatus(saved, TopStatus()); });
+  const bool isRead = foundation::ReadSavedJson(
+      StatusKey(), [this](const Json& saved) { status = ReadStatus(saved, TopStatus()); });
+  // What a new game has: after a download, whatever is on the device belongs to the game replaced.
+  if (!isRead) status = {};
 }
 
 void AreaBase::SaveStatus() const {

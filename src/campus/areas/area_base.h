@@ -31,7 +31,8 @@ class AreaBase : public engine::Object {
 
   const std::string& GetID() const { return id_; }
 
-  // Keeps the present status when none is saved. Saved levels are brought into their tracks.
+  // The first levels, locked, when none is saved or it is unusable. Saved levels are brought into
+  // their tracks.
   void LoadStatus();
   void SaveStatus() const;
 
