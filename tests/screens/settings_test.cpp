@@ -160,7 +160,8 @@ std::vector<double> Progress() {
           1.0 * rewards::MainADData::Instance().HasWatchADNum(),
           1.0 * rewards::GiftLoadData::Instance().HasWatchADNum(),
           store::CardDataWarpper::GetBonus(store::Card::CardType::LessonSpeed, 0),
-          1.0 * UserGuideController::Instance()->StepStore_IsFinish()};
+          1.0 * UserGuideController::Instance()->StepStore_IsFinish(),
+          1.0 * static_cast<int>(GameConfig::CurLang())};
 }
 
 TEST_F(SettingsTest, AGameUploadedFromOneFolderIsDownloadedIntoAnother) {
@@ -175,6 +176,7 @@ TEST_F(SettingsTest, AGameUploadedFromOneFolderIsDownloadedIntoAnother) {
   rewards::GiftLoadData::Instance().AddWatchADNum();
   store::StoreDataWrapper::AddCardNumByTwenty("lesson_speed0");
   UserGuideController::Instance()->StepStore_SetFinish();
+  GameConfig::SetCurLang(GameConfig::LangEnum::German);
   Play("tap MainPanel/SettingBtn\n tap NewSettingPanel/MusicBtn");
   SignIn();
   Play("tap SaveSyncBtn\n tap saveSyncSaveButton");

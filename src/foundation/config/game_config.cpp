@@ -152,6 +152,12 @@ GameConfig::LangEnum GameConfig::CurLang() {
   return static_cast<LangEnum>(language);
 }
 
+void GameConfig::ReloadSavedLanguage() {
+  const LangEnum shown = CurLang();
+  Data().curLang = kNoLanguage;
+  if (CurLang() != shown) LoadTranslation();
+}
+
 void GameConfig::SetCurLang(LangEnum language) {
   Data().curLang = static_cast<int>(language);
   UserSaveManager::SetInt(kLanguageKey, Data().curLang);

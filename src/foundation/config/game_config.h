@@ -61,6 +61,8 @@ class GameConfig {
   static std::string GetTranslation(std::string_view key,
                                     const std::vector<std::string>& args = {});
   static void LoadTranslation();
+  // Reads the saved language again, and its translations when it is another.
+  static void ReloadSavedLanguage();
 
   // The first read on a device takes the device's language and saves it as the choice.
   static LangEnum CurLang();

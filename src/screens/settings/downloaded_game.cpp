@@ -5,6 +5,7 @@
 #include "campus/research/diamond_upgrade_data.h"
 #include "campus/students/student_save.h"
 #include "campus/wallet/wallet.h"
+#include "foundation/config/game_config.h"
 #include "foundation/save/storage_manager.h"
 #include "rewards/multiplier/main_ad_data.h"
 #include "rewards/quests/quest_controller.h"
@@ -20,6 +21,7 @@ namespace screens {
 
 void AdoptDownloadedGame() {
   services::FacebookManager::Instance()->ClearInviteFBIDList();
+  foundation::GameConfig::ReloadSavedLanguage();
   campus::Wallet::ReloadSavedValues();
   campus::AreaBase::LoadAllStatusFromLocal();
   rewards::QuestController::ResetSavedValues();
