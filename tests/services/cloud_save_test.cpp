@@ -136,6 +136,8 @@ TEST_F(CloudSaveTest, AValueThatTheBackupLacksGoesBackToItsDefault) {
     UserSaveManager::SetString("Diamond", "99");
     // Past the write path: the device's own, which no backup holds.
     Prefs().SetInt("FirstRequested", 1);
+    // Through it, but the device's own all the same: the backend gives a gift out once.
+    UserSaveManager::SetString("receive_gift_message", R"({"diamond": 5})");
     ASSERT_EQ(Download(), Answers{true});
 
     EXPECT_FALSE(Prefs().HasKey("written_after_the_upload"));
@@ -144,6 +146,7 @@ TEST_F(CloudSaveTest, AValueThatTheBackupLacksGoesBackToItsDefault) {
     EXPECT_EQ(Prefs().GetInt("HasUnlockCityNum"), isOlder ? 3 : 1);
     EXPECT_EQ(Prefs().GetInt("FirstRequested"), 1);
     EXPECT_EQ(Prefs().GetString("UserData"), identity);
+    EXPECT_EQ(Prefs().GetString("receive_gift_message"), R"({"diamond": 5})");
   }
   game.Kill();
   game.Start();

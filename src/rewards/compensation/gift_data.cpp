@@ -17,7 +17,7 @@ using namespace engine;
 using foundation::Json;
 using UserData = services::PlayFabClient::UserData;
 
-constexpr char kStoredKey[] = "receive_gift_message";
+constexpr const char* kStoredKey = UserData::kReceivedGiftKey;
 constexpr char kServerKey[] = "gift";
 constexpr int kIndent = 2;
 

@@ -1,10 +1,15 @@
 #include "services/cloud_save/cloud_save_client.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/core/state.h"
 #include "foundation/save/user_info.h"
 #include "platform/nrbf/nrbf.h"
 #include "platform/prefs/key_value_store.h"
+#include "services/player_data/play_fab_client.h"
 
 namespace services {
 
@@ -17,6 +22,9 @@ namespace {
 
 // How often one upload clears away a pending one before it gives up.
 constexpr int kMaxAborts = 3;
+
+constexpr std::array<std::string_view, 2> kKeptOnDevice = {
+    foundation::UserInfo::kRecordKey, PlayFabClient::UserData::kReceivedGiftKey};
 
 template <class Pairs, class Setter>
 void WriteBack(const Pairs& pairs, Setter set) {
@@ -105,10 +113,10 @@ bool CloudSaveClient::Restore(const platform::Bytes& payload) {
   WriteBack(values.floatKeyValues, &KeyValueStore::SetFloat);
   WriteBack(values.stringKeyValues, &KeyValueStore::SetString);
   // An upload carries only what its game had written, so a value that it lacks was still at its
-  // default there. Every reader reads an absent value as its default. The identity stays, since it
-  // is the key to this device's account.
+  // default there. Every reader reads an absent value as its default. What is the device's own
+  // stays: the identity, the key to this device's account, and a gift that the backend gave it.
   for (const std::string& name : registry_.NamesMissingFrom(values)) {
-    if (name == foundation::UserInfo::kRecordKey) continue;
+    if (std::ranges::count(kKeptOnDevice, name) > 0) continue;
     Log::Info("Download Default Key={}", name);
     platform::Prefs().DeleteKey(name);
   }

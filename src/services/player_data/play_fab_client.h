@@ -20,6 +20,9 @@ struct PlayFabClient {
     using GetUserJsonDataDelegate = engine::Callback<bool, const nlohmann::ordered_json&>;
 
     static constexpr char Tag[] = "UserData";
+    // Where a gift that the backend has let go of waits on this device until it is collected. It
+    // is this device's and no backup's: the backend will not hand it out again.
+    static constexpr char kReceivedGiftKey[] = "receive_gift_message";
 
     void Awake() override { RegisterInstance(); }
 
